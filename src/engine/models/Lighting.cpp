@@ -1,0 +1,22 @@
+#include "engine/models/Lighting.h"
+
+static constexpr Vec3 MOONLIGHT{0.74F, 0.80F, 0.98F};
+
+Lighting Lighting::AtNight(float night)
+{
+    const Vec3 tint = glm::mix(Vec3{1}, MOONLIGHT, night);
+    Lighting lighting;
+    lighting.Shade *= tint;
+    lighting.Half *= tint;
+    lighting.Full *= tint;
+    return lighting;
+}
+
+Vec3 Lighting::On(Vec3 normal) const
+{
+    const float facing = glm::dot(normal, ToSun);
+    Vec3 light = glm::mix(Shade, Half, glm::smoothstep(BandEdges.x, BandEdges.y, facing));
+    light = glm::mix(light, Full, glm::smoothstep(BandEdges.z, BandEdges.w, facing));
+    // Level ground is the reference: it shows its paint unchanged.
+    return light * (1 + Relief * (facing - ToSun.y));
+}

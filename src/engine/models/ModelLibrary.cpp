@@ -1,0 +1,43 @@
+#include "engine/models/ModelLibrary.h"
+
+#include "engine/models/ModelBuilder.h"
+#include "engine/models/ModelError.h"
+
+#include <fmt/format.h>
+
+ModelLibrary::ModelLibrary(std::filesystem::path folder) : _files(std::make_unique<ModelFiles>(std::move(folder))) {}
+
+ModelLibrary::~ModelLibrary() = default;
+
+bool ModelLibrary::Has(std::string_view name) const
+{
+    return _files->Has(std::string(name));
+}
+
+std::vector<std::string> ModelLibrary::Names() const
+{
+    return _files->Names();
+}
+
+const ModelAsset& ModelLibrary::Get(std::string_view name)
+{
+    auto found = _models.find(name);
+    if (found == _models.end())
+        found = _models.emplace(name, std::make_unique<const ModelAsset>(BuildModel(*_files, std::string(name)))).first;
+    return *found->second;
+}
+
+Vec3 ModelLibrary::Point(std::string_view model, std::string_view name)
+{
+    const auto& points = Get(model).Points;
+    const auto found = points.find(name);
+    if (found == points.end())
+        throw ModelError(fmt::format("models/{}.json", model), "Points", fmt::format("expected a point \"{}\"", name));
+    return found->second;
+}
+
+void ModelLibrary::LoadAll()
+{
+    for (const std::string& name : Names())
+        Get(name);
+}

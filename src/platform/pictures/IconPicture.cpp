@@ -1,0 +1,40 @@
+#include "platform/pictures/IconPicture.h"
+
+#include "engine/records/JsonView.h"
+
+#include <QImageReader>
+
+#include <limits>
+
+static QSize Fitted(QSize natural, QSize limit)
+{
+    if (limit.width() <= 0 && limit.height() <= 0)
+        return natural;
+    const auto orUnlimited = [](int side) { return side > 0 ? side : std::numeric_limits<short>::max(); };
+    return natural.scaled(orUnlimited(limit.width()), orUnlimited(limit.height()), Qt::KeepAspectRatio)
+        .expandedTo({1, 1});
+}
+
+static void Multiply(QImage& image, QColor tint)
+{
+    const QRgb factors = tint.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const auto scaled = [&](int (*channel)(QRgb)) { return channel(pixels[x]) * channel(factors) / 255; };
+            pixels[x] = qRgba(scaled(qRed), scaled(qGreen), scaled(qBlue), qAlpha(pixels[x]));
+        }
+    }
+}
+
+QImage DrawIcon(const std::filesystem::path& file, QSize size, QColor tint)
+{
+    QImageReader reader(QString::fromStdString(file.string()), "svg");
+    reader.setScaledSize(Fitted(reader.size(), size));
+    QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw RecordError(file.string() + ": expected an SVG picture");
+    if (tint != Qt::white)
+        Multiply(image, tint);
+    return image;
+}

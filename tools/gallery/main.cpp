@@ -1,0 +1,44 @@
+#include "gallery/SheetCommand.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+static QDir OutputFolder(const QCommandLineParser& parser)
+{
+    if (parser.positionalArguments().size() != 1)
+        throw std::invalid_argument("Expected one folder to write the pictures to. See --help.");
+    QDir folder(parser.positionalArguments().front());
+    if (!folder.mkpath("."))
+        throw std::runtime_error(fmt::format("Cannot create {}", folder.path().toStdString()));
+    return folder;
+}
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Draws the game's art into PNG files.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("DIR", "Where the pictures go.");
+    parser.addOptions({
+        {"content", "The content folder.", "DIR", "content"},
+        {"sheets", "Only the models and icons whose names match, such as models/units or icons/.*/None.", "REGEX"},
+    });
+    AddSheetOptions(parser);
+    parser.process(application);
+
+    try {
+        ContactSheets sheets(parser.value("content").toStdString(), OutputFolder(parser), ReadSheetOptions(parser));
+        return sheets.Write(parser.values("sheets")) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
