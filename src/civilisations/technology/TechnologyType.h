@@ -1,0 +1,48 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+/// The technologies. Saved as numbers, so `None` stays where it is.
+enum class TechnologyType {
+    Archery,
+    Wheel,
+    Mining,
+    Agriculture,
+    Fishery,
+    Writing,
+    Mathematics,
+    Masonry,
+    Forestry,
+    BronzeWorking,
+    AnimalHusbandry,
+    Sailing,
+    Money,
+    Diplomacy,
+    Philosophy,
+    Machinery,
+    Construction,
+    IronWorking,
+    HorsebackRiding,
+    Shipbuilding,
+    Trading,
+    Spying,
+    Theology,
+    Engineering,
+    Steel,
+    Chivalry,
+    Cartography,
+    None,
+    Corruption,
+    Education,
+    Optics,
+    MechanicalEngineering,
+    Physics,
+    Casting,
+    Stirrup,
+    Polytheism,
+};
+BOOST_DESCRIBE_ENUM(TechnologyType, Archery, Wheel, Mining, Agriculture, Fishery, Writing, Mathematics, Masonry,
+                    Forestry, BronzeWorking, AnimalHusbandry, Sailing, Money, Diplomacy, Philosophy, Machinery,
+                    Construction, IronWorking, HorsebackRiding, Shipbuilding, Trading, Spying, Theology, Engineering,
+                    Steel, Chivalry, Cartography, None, Corruption, Education, Optics, MechanicalEngineering, Physics,
+                    Casting, Stirrup, Polytheism)
