@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Listed.h"
+
+/// Looks along its object's +Z. Euler({50, 180, 0}) looks down towards the world's -Z, with +X to the right.
+class Camera final : public Listed<Camera> {
+public:
+    bool IsOrthographic = true;
+    float OrthographicSize = 5; ///< Half of the height in view.
+    float FieldOfView = 40;     ///< Vertical, in degrees.
+    float Near = 0.3F;
+    float Far = 120;
+    Color Background = BLACK;
+
+    /// The camera that draws the screen, if any.
+    static Camera* Main() { return Active().empty() ? nullptr : Active().back(); }
+
+    Vec3 Forward() const { return Object().Rotation() * Vec3{0, 0, 1}; }
+    Vec3 Up() const { return Object().Rotation() * UP; }
+    Vec3 Right() const { return glm::cross(Forward(), Up()); }
+
+    Mat4 View() const;
+    Mat4 Projection() const;
+    Vec2 WorldToScreen(Vec3 point) const;
+    Ray ScreenToRay(Vec2 point) const;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/CallbackList.h"
+#include "engine/maths/Maths.h"
+
+#include <string>
+#include <vector>
+
+struct Touch {
+    int Id = 0;
+    Vec2 Position{0};
+    Vec2 Delta{0}; ///< Movement in this frame.
+};
+
+/// The pointers and the screen as the window last reported them.
+/// Screen points are interface units, with the origin at the top left and y growing downwards.
+struct Input {
+    static Input& Get();
+
+    Vec2 ScreenSize{360, 640};
+    float PixelsPerPoint = 1.5F;
+
+    Vec2 Pointer{0}; ///< The mouse, or the first finger.
+    bool IsMouseDown = false;
+    std::vector<Touch> Touches;
+    float Wheel = 0; ///< Notches turned in this frame, positive away from the player.
+
+    /// Presses that no widget took, and their releases.
+    CallbackList<Vec2> WorldPressed;
+    CallbackList<Vec2> WorldReleased;
+    CallbackList<const std::string&> KeyPressed; ///< With the key's name, such as "F12".
+
+    bool IsPointerDown() const { return IsMouseDown || !Touches.empty(); }
+
+    /// Adds the finger, or moves it.
+    void PlaceTouch(int id, Vec2 position);
+    void LiftTouch(int id);
+    void EndFrame();
+};
