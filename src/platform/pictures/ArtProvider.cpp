@@ -1,0 +1,65 @@
+#include "platform/pictures/ArtProvider.h"
+
+#include "engine/records/JsonView.h"
+#include "platform/pictures/IconPicture.h"
+#include "platform/pictures/ModelPicture.h"
+
+static constexpr qsizetype CACHE_BYTES = qsizetype{16} << 20;
+static constexpr int USUAL_MODEL_SIDE = 128;
+static constexpr std::string_view MODELS = "models/";
+static constexpr std::string_view ICONS = "icons/";
+
+/// A side that is left open follows the other, since a model has no size in pixels of its own.
+static QSize ModelSize(QSize requested)
+{
+    if (!requested.isEmpty())
+        return requested;
+    const int side = std::max(requested.width(), requested.height());
+    return side > 0 ? QSize(side, side) : QSize(USUAL_MODEL_SIDE, USUAL_MODEL_SIDE);
+}
+
+ArtProvider::ArtProvider(std::filesystem::path content)
+    : QQuickImageProvider(Image), _content(std::move(content)), _models(_content / "models"), _cache(CACHE_BYTES)
+{}
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const std::scoped_lock lock(_mutex);
+    const QString key = QString("%1x%2 ").arg(requestedSize.width()).arg(requestedSize.height()) + id;
+    QImage image;
+    if (const QImage* cached = _cache.object(key)) {
+        image = *cached;
+    } else {
+        try {
+            image = Draw(id, requestedSize);
+            _cache.insert(key, new QImage(image), image.sizeInBytes());
+        } catch (const RecordError& error) {
+            qWarning("%s", error.what());
+        }
+    }
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+QImage ArtProvider::Draw(const QString& id, QSize size)
+{
+    const QStringList pieces = id.split("?tint=");
+    const std::string sprite = pieces.front().toStdString();
+    const QColor tint = pieces.size() > 1 ? QColor('#' + pieces.back()) : Qt::white;
+    if (!tint.isValid())
+        throw RecordError(id.toStdString() + ": expected the tint as RRGGBB");
+
+    if (sprite.starts_with(MODELS))
+        return DrawModel(sprite.substr(MODELS.size()), ModelSize(size), tint);
+    if (sprite.starts_with(ICONS))
+        return DrawIcon(_content / (sprite + ".svg"), size, tint);
+    throw RecordError(sprite + ": expected a sprite under icons/ or models/");
+}
+
+QImage ArtProvider::DrawModel(const std::string& name, QSize size, QColor tint)
+{
+    ModelPicture picture;
+    picture.Add(_models.Get(name), {tint.redF(), tint.greenF(), tint.blueF()});
+    return picture.Draw(size);
+}
