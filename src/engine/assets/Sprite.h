@@ -28,24 +28,24 @@ struct ResourceName {
     void WriteTo(JsonWriter& json) const { json.String(Name); }
 };
 
-struct SpriteFiles {
+struct SpriteNames {
     static std::string FileOf(const std::string& name)
     {
         return name + (name.starts_with("models/") ? ".json" : ".svg");
     }
 };
-struct ModelFiles {
+struct ModelNames {
     static std::string FileOf(const std::string& name) { return "models/" + name + ".json"; }
 };
-struct AudioFiles {
+struct AudioNames {
     static std::string FileOf(const std::string& name) { return "audio/" + name + ".ogg"; }
 };
 
 /// A picture: "icons/currency/Gold", or "models/units/Archer" for one rendered from a model.
-using Sprite = ResourceName<SpriteFiles>;
+using Sprite = ResourceName<SpriteNames>;
 
 /// "units/Archer".
-using ModelName = ResourceName<ModelFiles>;
+using ModelName = ResourceName<ModelNames>;
 
 /// "ButtonClick".
-using AudioClip = ResourceName<AudioFiles>;
+using AudioClip = ResourceName<AudioNames>;

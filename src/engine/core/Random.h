@@ -6,7 +6,8 @@
 /// A generator that gives the same numbers for a seed on every machine.
 class RandomStream {
 public:
-    explicit RandomStream(std::uint64_t seed = 0) : _state(seed) {}
+    RandomStream() = default;
+    explicit RandomStream(std::uint64_t seed) : _state(seed) {}
 
     std::uint64_t Next();
 
@@ -17,7 +18,7 @@ public:
     float Range(float min, float max);
 
 private:
-    std::uint64_t _state;
+    std::uint64_t _state = 0;
 };
 
 /// The game's randomness, all of which follows from the engine's seed.
