@@ -1,0 +1,153 @@
+#include "framework/text/Locale.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/records/Records.h"
+#include "framework/storage/Persistence.h"
+#include "framework/storage/SaveLoadData.h"
+#include "framework/text/StringUtility.h"
+#include "framework/text/TimerFormat.h"
+
+#include <cctype>
+
+namespace {
+
+EngineStatic<Handle<Locale>> instance;
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t first = text.find_first_not_of(BLANKS);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+ELang StoredLanguage()
+{
+    const auto stored = static_cast<ELang>(Persistence::ELang());
+    return EnumName(stored).empty() ? ELang::NONE : stored;
+}
+
+/// A broken table counts as a missing one.
+std::optional<LocaleData> ReadTable(ELang lang)
+{
+    try {
+        std::optional<LocaleData> table = SaveLoadData::LoadObjectFromJSONRes<LocaleData>(Locale::FileOf(lang));
+        if (table && ParseEnum<ELang>(table->langCode).value_or(ELang::NONE) != ELang::NONE)
+            return table;
+    } catch (const RecordError& error) {
+        Log::Error("{}", error.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Locale::GetText(std::string_view sid)
+{
+    return *instance ? (*instance)->Get(sid) : std::string(sid);
+}
+
+Locale* Locale::Get()
+{
+    return *instance;
+}
+
+std::string Locale::Get(std::string_view sid) const
+{
+    const std::string key(Trimmed(sid));
+    const auto entry = m_currentLocaleTable.find(key);
+    return entry != m_currentLocaleTable.end() ? entry->second : key;
+}
+
+void Locale::Init(std::function<void(bool)> resultCallback, ELang lang)
+{
+    if (lang == ELang::NONE && bSetLangFromPersistence)
+        lang = StoredLanguage();
+    if (lang == ELang::NONE)
+        lang = SystemLanguageToStr(Application::Get().SystemLanguage);
+    SetLanguage(lang);
+    StartRoutine(Initialise(std::move(resultCallback)));
+}
+
+void Locale::ChangeLanguage(ELang newLanguage)
+{
+    StartRoutine(Change(newLanguage));
+}
+
+void Locale::SetLanguage(ELang lang)
+{
+    if (lang == ELang::NONE) {
+        Log::Error("Unable to set language: {0}", EnumName(lang));
+        return;
+    }
+    Persistence::SetELang(static_cast<int>(lang));
+    if (*instance)
+        (*instance)->_currentLanguage = lang;
+}
+
+ELang Locale::SystemLanguageToStr(std::string_view systemLanguage)
+{
+    std::string code(systemLanguage.substr(0, systemLanguage.find_first_of("_-")));
+    for (char& letter : code)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const ELang lang = ParseEnum<ELang>(code).value_or(ELang::NONE);
+    return lang == ELang::NONE ? ELang::EN : lang;
+}
+
+void Locale::SetTimePostfixes() const
+{
+    TimerFormat::SetTimePostfixes(Split(Get("SID_TIME_FORMAT"), ','));
+}
+
+std::string Locale::FileOf(ELang lang)
+{
+    return fmt::format("locale/Locale_{}.json", EnumName(lang));
+}
+
+Routine Locale::Initialise(std::function<void(bool)> resultCallback)
+{
+    _currentLanguage = StoredLanguage();
+    std::optional<LocaleData> table = co_await LoadLanguageData(_currentLanguage);
+    if (!table && _currentLanguage != ELang::EN) {
+        Log::Error("Can't load locale {}. Try to load English", EnumName(_currentLanguage));
+        table = co_await LoadLanguageData(ELang::EN);
+    }
+    if (table)
+        InitLocaleDictionary(*table);
+    *instance = this;
+    SetTimePostfixes();
+    if (resultCallback)
+        resultCallback(table.has_value());
+}
+
+Routine Locale::Change(ELang newLanguage)
+{
+    const std::optional<LocaleData> table = co_await LoadLanguageData(newLanguage);
+    if (!table)
+        co_return;
+    InitLocaleDictionary(*table);
+    SetLanguage(_currentLanguage);
+    SetTimePostfixes();
+    e_onLanguageChangedEvent.Raise();
+}
+
+Task<std::optional<LocaleData>> Locale::LoadLanguageData(ELang lang)
+{
+    co_await NextFrame{};
+    std::optional<LocaleData> table = ReadTable(lang);
+    if (!table)
+        Log::Error("[ERROR] Can't load Language Data with Lang = {}", EnumName(lang));
+    co_return table;
+}
+
+void Locale::InitLocaleDictionary(const LocaleData& table)
+{
+    _currentLanguage = ParseEnum<ELang>(table.langCode).value_or(ELang::EN);
+    if (table.data.empty())
+        return;
+    m_currentLocaleTable.clear();
+    for (const LocaleEntry& entry : table.data) {
+        if (!entry.sid.empty())
+            m_currentLocaleTable.emplace(entry.sid, entry.localeString);
+    }
+}
