@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/text/LocaleKey.h"
+
+#include <boost/describe.hpp>
+
+#include <array>
+
+/// How the end of a game is announced.
+struct FinalSettings {
+    static constexpr std::array REQUIRED_FIELDS{"DeleyBeforeLeaderboard"};
+
+    float DeleyBeforeLeaderboard = 0;
+    LocaleKey WinDominationMessage{"SID_WIN_DOMINATION"};
+    LocaleKey WinGlorynMessage{"SID_WIN_GLORY"};
+    LocaleKey LoseDominationMessage{"SID_LOSE_DOMITANION"};
+    LocaleKey LoseGloryMessage{"SID_LOSE_GLORY"};
+};
+BOOST_DESCRIBE_STRUCT(FinalSettings, (),
+                      (DeleyBeforeLeaderboard, WinDominationMessage, WinGlorynMessage, LoseDominationMessage,
+                       LoseGloryMessage))
