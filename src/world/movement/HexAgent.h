@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/navigation/PathAgent.h"
+#include "world/movement/AgentType.h"
+#include "world/movement/UnitActionData.h"
+
+class CameraContolller;
+class FightManager;
+class GlobalSOContainer;
+class GraphManager;
+class PathManager;
+
+/// A unit's legs: holds its hex, turns an order into an action, and walks.
+class HexAgent final : public PathAgent {
+public:
+    HexAgent(Unit& unit, ::AgentType agentType) : _unit(unit), _agentType(agentType) {}
+
+    CallbackList<HexDestination&> CurrentHexChanged; ///< With each new hex under the unit on its way.
+    CallbackList<> DestinationReached;               ///< Never from inside the call that starts the walk.
+    CallbackList<> StartMoving;
+
+    void Initialize();
+    void UpdateAgentType();
+    ::AgentType AgentType() const { return _agentType; }
+    void SetPlayerType(bool isPlayer);
+
+    /// During a walk this is the destination. None once the unit is dead.
+    Handle<HexDestination> OccupatedHex() const { return _occupatedHex; }
+    void SetOccupatedHex(HexDestination& hexDestination);
+    void CallHexChanged();
+
+    /// Resolves an order. A move starts here; an attack is cleared with diplomacy and left to the caller.
+    UnitActionData TryMove(HexDestination& hexDestination);
+    void SetDestination(HexDestination& hexDestination);
+    void DrawPaths();
+
+    /// Stops, and frees the hex.
+    void Kill();
+
+private:
+    void OnPathComplete() override;
+    void OnTargetReached() override;
+
+    void MoveOccupationTo(HexDestination& destination);
+    Routine MoveImmediately();
+    Routine WatchWalk();
+    void PassOver(HexDestination* hex);
+    HexDestination* HexUnderfoot() const;
+
+    Unit& _unit;
+    ::AgentType _agentType;
+    Handle<HexDestination> _occupatedHex;
+    HexDestination* _currentWayHex = nullptr;
+
+    Inject<PathManager> _pathManager;
+    Inject<GraphManager> _graphManager;
+    Inject<GlobalSOContainer> _globalSOContainer;
+    Inject<CameraContolller> _cameraContolller;
+    Inject<FightManager> _fightManager;
+};
