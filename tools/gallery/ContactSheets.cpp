@@ -12,12 +12,21 @@
 #include <cmath>
 #include <map>
 
-static constexpr int MODEL_CELL = 240;
-static constexpr int ICON_CELL = 96;
-static constexpr int GAP = 6;
-static constexpr int LABEL_HEIGHT = 16;
-static constexpr int LABEL_PIXELS = 12;
-static constexpr int POSES_PER_CLIP = 7;
+namespace {
+
+constexpr int MODEL_CELL = 240;
+constexpr int ICON_CELL = 96;
+constexpr int GAP = 6;
+constexpr int LABEL_HEIGHT = 16;
+constexpr int LABEL_PIXELS = 12;
+constexpr int POSES_PER_CLIP = 7;
+
+std::string ModelName(const QString& folder, const QString& name)
+{
+    return (folder + '/' + name).section('/', 1).toStdString();
+}
+
+} // namespace
 
 ContactSheets::ContactSheets(std::filesystem::path content, QDir output, SheetOptions options)
     : _content(std::move(content)),
@@ -71,11 +80,6 @@ void ContactSheets::WriteIcons(const QString& folder, const QStringList& names)
         Attempt([&] { cells.push_back({name, DrawIcon(file, {side, side})}); });
     }
     Save(folder, cells, side);
-}
-
-static std::string ModelName(const QString& folder, const QString& name)
-{
-    return (folder + '/' + name).section('/', 1).toStdString();
 }
 
 void ContactSheets::WriteModels(const QString& folder, const QStringList& names)

@@ -5,15 +5,17 @@
 
 #include <stdexcept>
 
-static constexpr int LARGEST_CELL = 2048;
+namespace {
 
-static void Require(bool condition, const char* option, const std::string& expectation)
+constexpr int LARGEST_CELL = 2048;
+
+void Require(bool condition, const char* option, const std::string& expectation)
 {
     if (!condition)
         throw std::invalid_argument(fmt::format("--{} expects {}", option, expectation));
 }
 
-static int NumberOr(const QCommandLineParser& parser, const char* option, int usual, int least, int most)
+int NumberOr(const QCommandLineParser& parser, const char* option, int usual, int least, int most)
 {
     if (!parser.isSet(option))
         return usual;
@@ -23,12 +25,14 @@ static int NumberOr(const QCommandLineParser& parser, const char* option, int us
     return number;
 }
 
-static QColor ColorOr(const QCommandLineParser& parser, const char* option, QColor usual)
+QColor ColorOr(const QCommandLineParser& parser, const char* option, QColor usual)
 {
     const QColor color = parser.isSet(option) ? QColor('#' + parser.value(option).remove('#')) : usual;
     Require(color.isValid(), option, "a colour as RRGGBB");
     return color;
 }
+
+} // namespace
 
 void AddSheetOptions(QCommandLineParser& parser)
 {

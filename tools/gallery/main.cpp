@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-static QDir OutputFolder(const QCommandLineParser& parser)
+namespace {
+
+QDir OutputFolder(const QCommandLineParser& parser)
 {
     if (parser.positionalArguments().size() != 1)
         throw std::invalid_argument("Expected one folder to write the pictures to. See --help.");
@@ -16,6 +18,8 @@ static QDir OutputFolder(const QCommandLineParser& parser)
         throw std::runtime_error(fmt::format("Cannot create {}", folder.path().toStdString()));
     return folder;
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -33,6 +33,9 @@ public:
 
     /// The clock that the start times are on.
     double Now() const;
+    /// Whether it has only ever idled by itself, as scenery does.
+    bool IsUntouched() const { return _base.StartTime == 0 && _previousBase.Clip.empty(); }
+
     const Playback& Base() const { return _base; }
     const Playback& PreviousBase() const { return _previousBase; }
     const Playback& Action() const { return _action; }

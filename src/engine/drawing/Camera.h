@@ -5,12 +5,14 @@
 /// Looks along its object's +Z. Euler({50, 180, 0}) looks down towards the world's -Z, with +X to the right.
 class Camera final : public Listed<Camera> {
 public:
+    static constexpr Color USUAL_BACKGROUND{0.20F, 0.30F, 0.46F};
+
     bool IsOrthographic = true;
     float OrthographicSize = 5; ///< Half of the height in view.
     float FieldOfView = 40;     ///< Vertical, in degrees.
     float Near = 0.3F;
     float Far = 120;
-    Color Background = BLACK;
+    Color Background = USUAL_BACKGROUND; ///< The backdrop is a pool of light in this colour.
 
     /// The camera that draws the screen, if any.
     static Camera* Main() { return Active().empty() ? nullptr : Active().back(); }

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace {
+
 /// Rounding in an authored last key is forgiven up to this many seconds.
-static constexpr float TIME_TOLERANCE = 0.002F;
+constexpr float TIME_TOLERANCE = 0.002F;
 
 /// The slope at a key between two stretches. It is flat where the motion turns back, so no key is overshot.
-static glm::mat3 SlopeBetween(const glm::mat3& before, const glm::mat3& after)
+glm::mat3 SlopeBetween(const glm::mat3& before, const glm::mat3& after)
 {
     glm::mat3 slope{0};
     for (int channel = 0; channel < 3; ++channel) {
@@ -21,6 +23,20 @@ static glm::mat3 SlopeBetween(const glm::mat3& before, const glm::mat3& after)
     return slope;
 }
 
+} // namespace
+
+void PartPose::MoveTowards(const PartPose& target, float share)
+{
+    if (share >= 1) {
+        *this = target;
+        return;
+    }
+    const Vec3 turn = target.Turn - Turn;
+    Turn += (turn - glm::round(turn / 360.0F) * 360.0F) * share;
+    Move = glm::mix(Move, target.Move, share);
+    Scale = glm::mix(Scale, target.Scale, share);
+}
+
 Clip::Clip(const ClipRecord& record)
     : _length(record.Length), _loops(record.Loop), _holds(record.Hold), _isLinear(record.Linear)
 {
@@ -28,7 +44,7 @@ Clip::Clip(const ClipRecord& record)
         throw std::invalid_argument("expected a Length above 0");
 }
 
-void Clip::AddTrack(std::size_t part, const std::vector<KeyRecord>& keys)
+void Clip::AddTrack(size_t part, const std::vector<KeyRecord>& keys)
 {
     if (keys.empty())
         throw std::invalid_argument("expected at least one key");
@@ -55,10 +71,10 @@ void Clip::CloseLoop(std::vector<Key>& keys) const
 
 void Clip::Smooth(std::vector<Key>& keys) const
 {
-    const auto stretch = [&](std::size_t i) {
+    const auto stretch = [&](size_t i) {
         return (keys[i + 1].Value - keys[i].Value) / (keys[i + 1].Time - keys[i].Time);
     };
-    for (std::size_t i = 1; i + 1 < keys.size(); ++i)
+    for (size_t i = 1; i + 1 < keys.size(); ++i)
         keys[i].Slope = SlopeBetween(stretch(i - 1), stretch(i));
     if (_loops && keys.size() > 1)
         keys.front().Slope = keys.back().Slope = SlopeBetween(stretch(keys.size() - 2), stretch(0));
@@ -91,9 +107,6 @@ void Clip::Blend(std::span<PartPose> pose, float time, float weight) const
 
     for (const Track& track : _tracks) {
         const Channels value = Sample(track.Keys, time);
-        PartPose& part = pose[track.Part];
-        part.Move = glm::mix(part.Move, value[0], weight);
-        part.Turn = glm::mix(part.Turn, value[1], weight);
-        part.Scale = glm::mix(part.Scale, value[2], weight);
+        pose[track.Part].MoveTowards({value[0], value[1], value[2]}, weight);
     }
 }

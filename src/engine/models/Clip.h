@@ -11,6 +11,9 @@ struct PartPose {
     Vec3 Turn{0};
     Vec3 Scale{1};
 
+    /// Goes the given share of the way, turning the short way round.
+    void MoveTowards(const PartPose& target, float share);
+
     bool operator==(const PartPose&) const = default;
 };
 
@@ -21,10 +24,11 @@ public:
     explicit Clip(const ClipRecord& record);
 
     /// Throws std::invalid_argument unless the keys' times rise and lie within the clip.
-    void AddTrack(std::size_t part, const std::vector<KeyRecord>& keys);
+    void AddTrack(size_t part, const std::vector<KeyRecord>& keys);
 
     float Length() const { return _length; }
     bool Loops() const { return _loops; }
+    bool Holds() const { return _holds; }
 
     /// Whether the clip has let go of the model by then, which a looping or holding clip never does.
     bool IsOver(float time) const { return !_loops && !_holds && time >= _length; }
@@ -44,7 +48,7 @@ private:
     };
 
     struct Track {
-        std::size_t Part;
+        size_t Part;
         std::vector<Key> Keys;
     };
 

@@ -19,6 +19,9 @@ struct EmitterRun {
 struct Particle {
     Mat4 Transform; ///< In model space.
     Paint Tint;
+
+    /// The tint and opacity to draw it with, given those of its object.
+    Vec4 TintUnder(Vec4 object) const { return {Tint.Under(object), Tint.Rgba.a * object.a}; }
 };
 
 /// A source of particles. It keeps no state: where a particle is follows from the time and a seed.

@@ -1,6 +1,10 @@
 #include "engine/models/Lighting.h"
 
-static constexpr Vec3 MOONLIGHT{0.74F, 0.80F, 0.98F};
+namespace {
+
+constexpr Vec3 MOONLIGHT{0.74F, 0.80F, 0.98F};
+
+} // namespace
 
 Lighting Lighting::AtNight(float night)
 {

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+namespace {
+
 /// Adds facets to a mesh with as few new vertices as it can.
 class MeshWelder {
 public:
@@ -29,14 +31,14 @@ private:
 
     /// The vertex that carries a triangle's normal and paint.
     struct Lead {
-        std::size_t Corner;
+        size_t Corner;
         std::uint32_t Index;
     };
 
     Lead LeadOf(const Facet& facet, Vec3 normal)
     {
         std::optional<Lead> spare;
-        for (std::size_t corner = 0; corner < 3; ++corner) {
+        for (size_t corner = 0; corner < 3; ++corner) {
             for (const std::uint32_t index : VerticesAt(facet.Corners[corner])) {
                 const MeshVertex& vertex = _mesh.Vertices[index];
                 if (vertex.Coat == facet.Coat && glm::dot(vertex.Normal, normal) > SAME_DIRECTION)
@@ -68,6 +70,8 @@ private:
     Mesh& _mesh;
     std::map<std::array<float, 3>, std::vector<std::uint32_t>> _verticesAt;
 };
+
+} // namespace
 
 Mesh::Mesh(std::span<const Facet> facets)
 {

@@ -35,11 +35,11 @@ struct MeshVertex {
 struct Mesh {
     explicit Mesh(std::span<const Facet> facets);
 
-    std::size_t TriangleCount() const { return Indices.size() / 3; }
+    size_t TriangleCount() const { return Indices.size() / 3; }
     std::span<const std::uint32_t> Solid() const { return std::span(Indices).first(SolidIndexCount); }
     std::span<const std::uint32_t> Translucent() const { return std::span(Indices).subspan(SolidIndexCount); }
 
     std::vector<MeshVertex> Vertices;
     std::vector<std::uint32_t> Indices; ///< The solid triangles, then the translucent ones.
-    std::size_t SolidIndexCount = 0;
+    size_t SolidIndexCount = 0;
 };

@@ -8,28 +8,28 @@ const Clip* ModelAsset::FindClip(std::string_view name) const
     return found == Clips.end() ? nullptr : &found->second;
 }
 
-std::optional<std::size_t> ModelAsset::FindPart(std::string_view name) const
+std::optional<size_t> ModelAsset::FindPart(std::string_view name) const
 {
-    for (std::size_t i = 0; i < Parts.size(); ++i) {
+    for (size_t i = 0; i < Parts.size(); ++i) {
         if (Parts[i].Name == name)
             return i;
     }
     return std::nullopt;
 }
 
-std::size_t ModelAsset::TriangleCount() const
+size_t ModelAsset::TriangleCount() const
 {
-    std::size_t count = 0;
+    size_t count = 0;
     for (const ModelPart& part : Parts)
         count += part.Shape ? part.Shape->TriangleCount() : 0;
     for (const Emitter& emitter : Emitters)
-        count += emitter.Shape()->TriangleCount() * static_cast<std::size_t>(emitter.Count());
+        count += emitter.Shape()->TriangleCount() * static_cast<size_t>(emitter.Count());
     return count;
 }
 
 void ModelAsset::PlaceParts(const Mat4& root, std::span<const PartPose> pose, std::span<Mat4> transforms) const
 {
-    for (std::size_t i = 0; i < Parts.size(); ++i) {
+    for (size_t i = 0; i < Parts.size(); ++i) {
         const ModelPart& part = Parts[i];
         transforms[i] = part.Parent ? transforms[*part.Parent] : root;
         if (pose[i] == PartPose{})

@@ -14,19 +14,16 @@
 
 struct ModelPart {
     std::string Name;
-    std::optional<std::size_t> Parent;
+    std::optional<size_t> Parent;
     Vec3 Pivot{0};
     std::shared_ptr<const Mesh> Shape; ///< Empty for a part that only carries others.
 };
 
 /// A model built from its file, shared by every object that shows it.
 struct ModelAsset {
-    /// The clip that plays while nothing else does.
-    static constexpr std::string_view IDLE_CLIP = "Idle";
-
     const Clip* FindClip(std::string_view name) const;
-    std::optional<std::size_t> FindPart(std::string_view name) const;
-    std::size_t TriangleCount() const;
+    std::optional<size_t> FindPart(std::string_view name) const;
+    size_t TriangleCount() const;
 
     /// Writes where each part is for `pose` when the model stands at `root`. Both spans have an entry per part.
     void PlaceParts(const Mat4& root, std::span<const PartPose> pose, std::span<Mat4> transforms) const;
@@ -37,5 +34,5 @@ struct ModelAsset {
     std::map<std::string, Vec3, std::less<>> Points;
     std::vector<Emitter> Emitters;
     float Shadow = 0;
-    float Reach = 0; ///< How far from the origin the shadow, the particles and the parts at rest extend.
+    float Reach = 0; ///< How far from the origin the shadow, the particles and the moving parts get.
 };

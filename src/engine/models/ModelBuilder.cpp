@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
 /// Runs a step that knows what is wrong but not where, and supplies the where.
-static auto At(const ModelFile& file, const std::string& place, auto step)
+auto At(const ModelFile& file, const std::string& place, auto step)
 {
     try {
         return step();
@@ -20,14 +22,31 @@ static auto At(const ModelFile& file, const std::string& place, auto step)
     }
 }
 
-static float ReachOf(const ModelAsset& model)
+float ReachInPose(const ModelAsset& model, std::span<const PartPose> pose)
 {
-    float reach = model.Shadow;
-    for (const ModelPart& part : model.Parts) {
-        if (!part.Shape)
+    std::vector<Mat4> transforms(pose.size());
+    model.PlaceParts(Mat4{1}, pose, transforms);
+    float reach = 0;
+    for (size_t i = 0; i < pose.size(); ++i) {
+        if (!model.Parts[i].Shape)
             continue;
-        for (const MeshVertex& vertex : part.Shape->Vertices)
-            reach = std::max(reach, glm::length(vertex.Position));
+        for (const MeshVertex& vertex : model.Parts[i].Shape->Vertices)
+            reach = std::max(reach, glm::length(Placed(transforms[i], vertex.Position)));
+    }
+    return reach;
+}
+
+float ReachOf(const ModelAsset& model)
+{
+    constexpr int STEPS_PER_CLIP = 8;
+    const std::vector<PartPose> rest(model.Parts.size());
+    float reach = std::max(model.Shadow, ReachInPose(model, rest));
+    for (const auto& [name, clip] : model.Clips) {
+        for (int step = 0; step <= STEPS_PER_CLIP; ++step) {
+            std::vector<PartPose> pose = rest;
+            clip.Blend(pose, clip.Length() * static_cast<float>(step) / STEPS_PER_CLIP);
+            reach = std::max(reach, ReachInPose(model, pose));
+        }
     }
     for (const Emitter& emitter : model.Emitters)
         reach = std::max(reach, emitter.Reach());
@@ -37,8 +56,8 @@ static float ReachOf(const ModelAsset& model)
 class ModelBuilder {
 public:
     /// `container` is the builder of the model that has this one as a shape, if there is one.
-    ModelBuilder(ModelFiles& files, const std::string& name, const ModelBuilder* container = nullptr)
-        : _files(files), _name(name), _container(container), _lineage(files.Lineage(name))
+    ModelBuilder(ModelFolder& folder, const std::string& name, const ModelBuilder* container = nullptr)
+        : _folder(folder), _name(name), _container(container), _lineage(folder.Lineage(name))
     {
         for (const ModelFile* file : _lineage) {
             for (const auto& [paint, value] : file->Record.Paints)
@@ -59,7 +78,7 @@ public:
                 model.Points[point] = position;
             for (const auto& [clip, record] : file->Record.Clips)
                 model.Clips.insert_or_assign(clip, BuildClip(model, record, *file, "Clips." + clip));
-            for (std::size_t i = 0; i < file->Record.Emitters.size(); ++i)
+            for (size_t i = 0; i < file->Record.Emitters.size(); ++i)
                 model.Emitters.push_back(BuildEmitter(file->Record.Emitters[i], *file, fmt::format("Emitters[{}]", i)));
         }
         model.Reach = ReachOf(model);
@@ -106,7 +125,7 @@ private:
             draft.Parent = part.Parent;
             draft.ParentNamedIn = &file;
         }
-        for (std::size_t i = 0; i < part.Shapes.size(); ++i) {
+        for (size_t i = 0; i < part.Shapes.size(); ++i) {
             const std::string place = fmt::format("Parts[{}].Shapes[{}]", part.Name, i);
             const std::vector<Facet> facets = At(file, place, [&] { return ShapeFacets(part.Shapes[i]); });
             draft.Facets.insert(draft.Facets.end(), facets.begin(), facets.end());
@@ -114,8 +133,8 @@ private:
     }
 
     /// Adds the part after its ancestors, unless it is there already, and returns its index.
-    static std::size_t AddPart(ModelAsset& model, const PartDraft& draft, const std::vector<PartDraft>& drafts,
-                               std::size_t depth = 0)
+    static size_t AddPart(ModelAsset& model, const PartDraft& draft, const std::vector<PartDraft>& drafts,
+                          size_t depth = 0)
     {
         if (const auto index = model.FindPart(draft.Name))
             return *index;
@@ -146,12 +165,12 @@ private:
 
     std::vector<Facet> ContainedFacets(const ShapeRecord& shape) const
     {
-        if (!_files.Has(shape.Model))
+        if (!_folder.Has(shape.Model))
             throw std::invalid_argument(fmt::format("there is no model \"{}\"", shape.Model));
         if (IsWithin(shape.Model))
             throw std::invalid_argument("a model cannot contain itself");
 
-        ModelBuilder contained(_files, shape.Model, this);
+        ModelBuilder contained(_folder, shape.Model, this);
         for (const auto& [paint, value] : shape.Paints)
             contained._givenPaints[paint] = OwnPaint(value);
 
@@ -189,7 +208,7 @@ private:
     }
 
     /// Follows paints that name other paints only now, so that an heir who changes one changes both.
-    Paint OwnPaint(const std::string& name, std::size_t depth = 0) const
+    Paint OwnPaint(const std::string& name, size_t depth = 0) const
     {
         if (const auto given = _givenPaints.find(name); given != _givenPaints.end())
             return given->second;
@@ -211,14 +230,14 @@ private:
         if (name == "tint")
             return {.Tinted = 1};
 
-        const PaintTable& palette = _files.Palette();
+        const PaintTable& palette = _folder.Palette();
         const std::optional<Color> color = Color::Parse(palette.ContainsKey(name) ? palette[name] : name);
         if (!color)
             throw std::invalid_argument(fmt::format("\"{}\" is neither a paint nor a colour", name));
         return {.Rgba = {color->R, color->G, color->B, color->A}};
     }
 
-    ModelFiles& _files;
+    ModelFolder& _folder;
     std::string _name;
     const ModelBuilder* _container;
     std::vector<const ModelFile*> _lineage;
@@ -226,7 +245,9 @@ private:
     std::map<std::string, Paint> _givenPaints; ///< Those that the container replaces.
 };
 
-ModelAsset BuildModel(ModelFiles& files, const std::string& name)
+} // namespace
+
+ModelAsset BuildModel(ModelFolder& folder, const std::string& name)
 {
-    return ModelBuilder(files, name).Build();
+    return ModelBuilder(folder, name).Build();
 }

@@ -5,25 +5,26 @@
 
 #include <fmt/format.h>
 
-ModelLibrary::ModelLibrary(std::filesystem::path folder) : _files(std::make_unique<ModelFiles>(std::move(folder))) {}
+ModelLibrary::ModelLibrary(std::filesystem::path folder) : _folder(std::make_unique<ModelFolder>(std::move(folder))) {}
 
 ModelLibrary::~ModelLibrary() = default;
 
 bool ModelLibrary::Has(std::string_view name) const
 {
-    return _files->Has(std::string(name));
+    return _folder->Has(std::string(name));
 }
 
 std::vector<std::string> ModelLibrary::Names() const
 {
-    return _files->Names();
+    return _folder->Names();
 }
 
 const ModelAsset& ModelLibrary::Get(std::string_view name)
 {
     auto found = _models.find(name);
     if (found == _models.end())
-        found = _models.emplace(name, std::make_unique<const ModelAsset>(BuildModel(*_files, std::string(name)))).first;
+        found =
+            _models.emplace(name, std::make_unique<const ModelAsset>(BuildModel(*_folder, std::string(name)))).first;
     return *found->second;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct ModelAsset;
-class ModelFiles;
+class ModelFolder;
 
 /// The models of one folder by name ("units/Archer"), each built when it is first asked for.
 /// A missing or broken model throws RecordError.
@@ -32,6 +32,6 @@ public:
     void LoadAll();
 
 private:
-    std::unique_ptr<ModelFiles> _files;
+    std::unique_ptr<ModelFolder> _folder;
     std::map<std::string, std::unique_ptr<const ModelAsset>, std::less<>> _models;
 };

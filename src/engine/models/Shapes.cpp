@@ -8,53 +8,55 @@
 #include <numbers>
 #include <stdexcept>
 
+namespace {
+
 /// The corners of one cross-section, anticlockwise seen from above.
 using Section = std::vector<Vec3>;
 
-static constexpr float PI = std::numbers::pi_v<float>;
-static constexpr int MOST_SIDES = 128;
-static constexpr int MOST_COPIES = 256;
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr int MOST_SIDES = 128;
+constexpr int MOST_COPIES = 256;
 
-static void Require(bool condition, const char* expectation)
+void Require(bool condition, const char* expectation)
 {
     if (!condition)
         throw std::invalid_argument(expectation);
 }
 
-static void AddTriangle(std::vector<Facet>& facets, Vec3 a, Vec3 b, Vec3 c)
+void AddTriangle(std::vector<Facet>& facets, Vec3 a, Vec3 b, Vec3 c)
 {
     if (a != b && b != c && c != a)
         facets.push_back({.Corners = {a, b, c}, .Coat = {}});
 }
 
-static void AddWall(std::vector<Facet>& facets, const Section& lower, const Section& upper)
+void AddWall(std::vector<Facet>& facets, const Section& lower, const Section& upper)
 {
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        const std::size_t next = (i + 1) % lower.size();
+    for (size_t i = 0; i < lower.size(); ++i) {
+        const size_t next = (i + 1) % lower.size();
         AddTriangle(facets, lower[i], lower[next], upper[next]);
         AddTriangle(facets, lower[i], upper[next], upper[i]);
     }
 }
 
 /// Joins convex sections from bottom to top and caps the ends, unless they meet in a ring.
-static std::vector<Facet> Loft(const std::vector<Section>& sections)
+std::vector<Facet> Loft(const std::vector<Section>& sections)
 {
     std::vector<Facet> facets;
-    for (std::size_t i = 0; i + 1 < sections.size(); ++i)
+    for (size_t i = 0; i + 1 < sections.size(); ++i)
         AddWall(facets, sections[i], sections[i + 1]);
 
     const Section& bottom = sections.front();
     const Section& top = sections.back();
     if (sections.size() > 2 && bottom == top)
         return facets;
-    for (std::size_t i = 1; i + 1 < bottom.size(); ++i) {
+    for (size_t i = 1; i + 1 < bottom.size(); ++i) {
         AddTriangle(facets, top[0], top[i], top[i + 1]);
         AddTriangle(facets, bottom[0], bottom[i + 1], bottom[i]);
     }
     return facets;
 }
 
-static Section RoundSection(int sides, Vec2 radii, float y)
+Section RoundSection(int sides, Vec2 radii, float y)
 {
     Section section;
     for (int i = 0; i < sides; ++i) {
@@ -64,12 +66,12 @@ static Section RoundSection(int sides, Vec2 radii, float y)
     return section;
 }
 
-static Section SquareSection(Vec2 half, float y)
+Section SquareSection(Vec2 half, float y)
 {
     return {{-half.x, y, half.y}, {half.x, y, half.y}, {half.x, y, -half.y}, {-half.x, y, -half.y}};
 }
 
-static std::vector<Facet> Prism(const ShapeRecord& shape)
+std::vector<Facet> Prism(const ShapeRecord& shape)
 {
     const auto section = [&](Vec2 half, float y) {
         return shape.Kind == ShapeKind::Box ? SquareSection(half, y) : RoundSection(shape.Sides, half, y);
@@ -85,7 +87,7 @@ static std::vector<Facet> Prism(const ShapeRecord& shape)
     return Loft({section(bottom, 0), section(shoulder, height - bevel), section(glm::max(top - bevel, 0.0F), height)});
 }
 
-static std::vector<Facet> Lathe(const std::vector<Vec2>& outline, int sides, Vec3 size)
+std::vector<Facet> Lathe(const std::vector<Vec2>& outline, int sides, Vec3 size)
 {
     std::vector<Section> sections;
     for (const Vec2 point : outline) {
@@ -95,7 +97,7 @@ static std::vector<Facet> Lathe(const std::vector<Vec2>& outline, int sides, Vec
     return Loft(sections);
 }
 
-static std::vector<Facet> Sphere(const ShapeRecord& shape)
+std::vector<Facet> Sphere(const ShapeRecord& shape)
 {
     const int rings = std::max(2, shape.Sides / 2);
     std::vector<Vec2> outline{{0, -1}};
@@ -108,15 +110,15 @@ static std::vector<Facet> Sphere(const ShapeRecord& shape)
 }
 
 /// Positive when the way from `a` over `b` to `c` turns left.
-static float Turning(Vec2 a, Vec2 b, Vec2 c)
+float Turning(Vec2 a, Vec2 b, Vec2 c)
 {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-static std::vector<Vec2> Anticlockwise(std::vector<Vec2> polygon)
+std::vector<Vec2> Anticlockwise(std::vector<Vec2> polygon)
 {
     float area = 0;
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
+    for (size_t i = 1; i + 1 < polygon.size(); ++i)
         area += Turning(polygon[0], polygon[i], polygon[i + 1]);
     if (area < 0)
         std::reverse(polygon.begin(), polygon.end());
@@ -124,11 +126,11 @@ static std::vector<Vec2> Anticlockwise(std::vector<Vec2> polygon)
 }
 
 /// Cuts off and returns a triangle that lies wholly inside the anticlockwise polygon.
-static std::array<Vec2, 3> ClipEar(std::vector<Vec2>& polygon)
+std::array<Vec2, 3> ClipEar(std::vector<Vec2>& polygon)
 {
     constexpr float STRAIGHT = -1e-7F;
-    const std::size_t count = polygon.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const size_t count = polygon.size();
+    for (size_t i = 0; i < count; ++i) {
         const Vec2 a = polygon[(i + count - 1) % count];
         const Vec2 b = polygon[i];
         const Vec2 c = polygon[(i + 1) % count];
@@ -145,7 +147,7 @@ static std::array<Vec2, 3> ClipEar(std::vector<Vec2>& polygon)
     throw std::invalid_argument("expected an Outline that does not cross itself");
 }
 
-static std::vector<Facet> Extrude(const ShapeRecord& shape)
+std::vector<Facet> Extrude(const ShapeRecord& shape)
 {
     const auto onFront = [&](Vec2 point) { return Vec3(point, 0.5F) * shape.Size; };
     const auto onBack = [&](Vec2 point) { return Vec3(point, -0.5F) * shape.Size; };
@@ -167,7 +169,7 @@ static std::vector<Facet> Extrude(const ShapeRecord& shape)
     return facets;
 }
 
-static std::vector<Facet> Surface(const ShapeRecord& shape)
+std::vector<Facet> Surface(const ShapeRecord& shape)
 {
     switch (shape.Kind) {
     case ShapeKind::Box:
@@ -183,6 +185,30 @@ static std::vector<Facet> Surface(const ShapeRecord& shape)
     }
     throw std::invalid_argument("expected a primitive shape");
 }
+
+/// The offset depends only on where the corner is, so the faces that meet there stay joined.
+Vec3 RoughOffset(Vec3 corner)
+{
+    Scatter scatter(0);
+    for (int axis = 0; axis < 3; ++axis)
+        scatter = scatter.With(static_cast<std::uint32_t>(std::lround(corner[axis] * 997)));
+    const Vec3 offset = scatter.InCube();
+    return offset / std::max(1.0F, glm::length(offset));
+}
+
+/// `count` copies of the facets; `transformOf` places each by its number.
+std::vector<Facet> Repeat(const std::vector<Facet>& facets, int count, auto transformOf)
+{
+    Require(count >= 1 && count <= MOST_COPIES, "expected 1 to 256 copies in a Row or Ring");
+    std::vector<Facet> copies = facets;
+    for (int i = 1; i < count; ++i) {
+        copies.insert(copies.end(), facets.begin(), facets.end());
+        TransformFacets(std::span(copies).last(facets.size()), transformOf(static_cast<float>(i)));
+    }
+    return copies;
+}
+
+} // namespace
 
 std::vector<Facet> PrimitiveFacets(const ShapeRecord& shape, const Paint& paint)
 {
@@ -204,28 +230,6 @@ void TransformFacets(std::span<Facet> facets, const Mat4& transform)
         if (mirrors)
             std::swap(facet.Corners[1], facet.Corners[2]);
     }
-}
-
-/// The offset depends only on where the corner is, so the faces that meet there stay joined.
-static Vec3 RoughOffset(Vec3 corner)
-{
-    Scatter scatter(0);
-    for (int axis = 0; axis < 3; ++axis)
-        scatter = scatter.With(static_cast<std::uint32_t>(std::lround(corner[axis] * 997)));
-    const Vec3 offset = scatter.InCube();
-    return offset / std::max(1.0F, glm::length(offset));
-}
-
-/// `count` copies of the facets; `transformOf` places each by its number.
-static std::vector<Facet> Repeat(const std::vector<Facet>& facets, int count, auto transformOf)
-{
-    Require(count >= 1 && count <= MOST_COPIES, "expected 1 to 256 copies in a Row or Ring");
-    std::vector<Facet> copies = facets;
-    for (int i = 1; i < count; ++i) {
-        copies.insert(copies.end(), facets.begin(), facets.end());
-        TransformFacets(std::span(copies).last(facets.size()), transformOf(static_cast<float>(i)));
-    }
-    return copies;
 }
 
 std::vector<Facet> ArrangeFacets(std::vector<Facet> facets, const ShapeRecord& shape)

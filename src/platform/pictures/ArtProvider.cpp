@@ -4,19 +4,23 @@
 #include "platform/pictures/IconPicture.h"
 #include "platform/pictures/ModelPicture.h"
 
-static constexpr qsizetype CACHE_BYTES = qsizetype{16} << 20;
-static constexpr int USUAL_MODEL_SIDE = 128;
-static constexpr std::string_view MODELS = "models/";
-static constexpr std::string_view ICONS = "icons/";
+namespace {
+
+constexpr qsizetype CACHE_BYTES = qsizetype{16} << 20;
+constexpr int USUAL_MODEL_SIDE = 128;
+constexpr std::string_view MODELS = "models/";
+constexpr std::string_view ICONS = "icons/";
 
 /// A side that is left open follows the other, since a model has no size in pixels of its own.
-static QSize ModelSize(QSize requested)
+QSize ModelSize(QSize requested)
 {
     if (!requested.isEmpty())
         return requested;
     const int side = std::max(requested.width(), requested.height());
     return side > 0 ? QSize(side, side) : QSize(USUAL_MODEL_SIDE, USUAL_MODEL_SIDE);
 }
+
+} // namespace
 
 ArtProvider::ArtProvider(std::filesystem::path content)
     : QQuickImageProvider(Image), _content(std::move(content)), _models(_content / "models"), _cache(CACHE_BYTES)

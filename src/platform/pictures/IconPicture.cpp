@@ -6,7 +6,9 @@
 
 #include <limits>
 
-static QSize Fitted(QSize natural, QSize limit)
+namespace {
+
+QSize Fitted(QSize natural, QSize limit)
 {
     if (limit.width() <= 0 && limit.height() <= 0)
         return natural;
@@ -15,7 +17,7 @@ static QSize Fitted(QSize natural, QSize limit)
         .expandedTo({1, 1});
 }
 
-static void Multiply(QImage& image, QColor tint)
+void Multiply(QImage& image, QColor tint)
 {
     const QRgb factors = tint.rgb();
     for (int y = 0; y < image.height(); ++y) {
@@ -26,6 +28,8 @@ static void Multiply(QImage& image, QColor tint)
         }
     }
 }
+
+} // namespace
 
 QImage DrawIcon(const std::filesystem::path& file, QSize size, QColor tint)
 {

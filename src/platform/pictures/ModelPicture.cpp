@@ -6,14 +6,18 @@
 
 #include <algorithm>
 
-static constexpr float FILL = 0.94F;
+namespace {
+
+constexpr float FILL = 0.94F;
 
 /// Small pictures get more samples per pixel: their edges weigh more and cost less.
-static int SamplesPerSide(QSize size)
+int SamplesPerSide(QSize size)
 {
     constexpr int LARGEST_SMALL_SIDE = 192;
     return std::max(size.width(), size.height()) <= LARGEST_SMALL_SIDE ? 3 : 2;
 }
+
+} // namespace
 
 ModelPicture::ModelPicture(PictureAngle angle)
     : _view(Placement(Vec3{0}, {angle.Pitch, 0, 0}) * Placement(Vec3{0}, {0, -angle.Yaw, 0}))
@@ -26,7 +30,7 @@ void ModelPicture::Add(const ModelAsset& model, Vec3 tint, const PicturePose& po
         pose.Motion->Blend(parts, pose.Time);
     std::vector<Mat4> transforms(model.Parts.size());
     model.PlaceParts(Mat4{1}, parts, transforms);
-    for (std::size_t i = 0; i < model.Parts.size(); ++i) {
+    for (size_t i = 0; i < model.Parts.size(); ++i) {
         if (model.Parts[i].Shape)
             AddMesh(*model.Parts[i].Shape, transforms[i], Vec4(tint, 1));
     }
@@ -38,7 +42,7 @@ void ModelPicture::Add(const ModelAsset& model, Vec3 tint, const PicturePose& po
         ++run.Seed;
         for (int slot = 0; slot < emitter.Count(); ++slot) {
             if (const auto particle = emitter.ParticleAt(slot, run))
-                AddMesh(*emitter.Shape(), particle->Transform, Vec4(particle->Tint.Under(tint), particle->Tint.Rgba.a));
+                AddMesh(*emitter.Shape(), particle->Transform, particle->TintUnder(Vec4(tint, 1)));
         }
     }
 }
@@ -46,9 +50,9 @@ void ModelPicture::Add(const ModelAsset& model, Vec3 tint, const PicturePose& po
 void ModelPicture::AddMesh(const Mesh& mesh, const Mat4& transform, Vec4 tint)
 {
     const Lighting lighting;
-    for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
+    for (size_t first = 0; first < mesh.Indices.size(); first += 3) {
         std::array<Vec3, 3> corners{};
-        for (std::size_t i = 0; i < 3; ++i)
+        for (size_t i = 0; i < 3; ++i)
             corners[i] = Placed(transform, mesh.Vertices[mesh.Indices[first + i]].Position);
 
         const Vec3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);

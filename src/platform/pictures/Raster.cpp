@@ -4,37 +4,41 @@
 #include <cmath>
 #include <limits>
 
-static constexpr int OPAQUE = 255;
+namespace {
 
-static glm::ivec4 Unpack(QRgb pixel)
+constexpr int OPAQUE = 255;
+
+glm::ivec4 Unpack(QRgb pixel)
 {
     return {qRed(pixel), qGreen(pixel), qBlue(pixel), qAlpha(pixel)};
 }
 
-static QRgb Pack(glm::ivec4 channels)
+QRgb Pack(glm::ivec4 channels)
 {
     return qRgba(channels.r, channels.g, channels.b, channels.a);
 }
 
 /// The first of `count` samples whose centre is not before `position`.
-static int FirstSampleFrom(float position, int count)
+int FirstSampleFrom(float position, int count)
 {
     return static_cast<int>(std::clamp(std::ceil(position - 0.5F), 0.0F, static_cast<float>(count)));
 }
 
-static Vec3 Crossing(Vec3 upper, Vec3 lower, float y)
+Vec3 Crossing(Vec3 upper, Vec3 lower, float y)
 {
     return glm::mix(upper, lower, (y - upper.y) / (lower.y - upper.y));
 }
+
+} // namespace
 
 Raster::Raster(QSize size)
     : _size(size),
       _samples(IndexOf(0, size.height()), {.Premultiplied = 0, .Depth = std::numeric_limits<float>::lowest()})
 {}
 
-std::size_t Raster::IndexOf(int column, int row) const
+size_t Raster::IndexOf(int column, int row) const
 {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(_size.width()) + static_cast<std::size_t>(column);
+    return static_cast<size_t>(row) * static_cast<size_t>(_size.width()) + static_cast<size_t>(column);
 }
 
 void Raster::Fill(std::array<Vec3, 3> corners, Vec4 rgba)

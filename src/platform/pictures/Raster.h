@@ -25,7 +25,7 @@ private:
     };
 
     void FillRow(int row, Vec3 from, Vec3 to, QRgb premultiplied);
-    std::size_t IndexOf(int column, int row) const;
+    size_t IndexOf(int column, int row) const;
 
     QSize _size;
     std::vector<Sample> _samples;

@@ -15,8 +15,8 @@ struct MeshInstance {
 
 struct MeshBatch {
     std::shared_ptr<const Mesh> Shape;
-    std::size_t FirstInstance = 0;
-    std::size_t InstanceCount = 0;
+    size_t FirstInstance = 0;
+    size_t InstanceCount = 0;
     bool IsFading = false; ///< Every instance is partly faded.
 };
 

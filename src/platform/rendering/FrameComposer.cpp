@@ -33,7 +33,7 @@ void FrameComposer::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Mat4&
 
 Frame FrameComposer::Finish()
 {
-    std::size_t count = 0;
+    size_t count = 0;
     for (const Pile& pile : _piles)
         count += pile.Solid.size() + pile.Fading.size();
     _frame.Instances.reserve(count);

@@ -32,5 +32,5 @@ private:
     Frame _frame;
     std::array<Vec4, 4> _sides{}; ///< The planes around the view, facing inwards.
     std::vector<Pile> _piles;
-    std::unordered_map<const Mesh*, std::size_t> _pileOf;
+    std::unordered_map<const Mesh*, size_t> _pileOf;
 };

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <stdexcept>
 
+namespace {
+
 // The locations of the shaders' inputs.
 enum MeshInput : GLuint {
     POSITION,
@@ -22,7 +24,7 @@ enum MeshInput : GLuint {
 };
 enum QuadInput : GLuint { CORNER, CENTER_AND_RADIUS, OPACITY, QUAD_END };
 
-static void Build(QOpenGLShaderProgram& program, const ShaderSource& source)
+void Build(QOpenGLShaderProgram& program, const ShaderSource& source)
 {
     const QByteArray version = QOpenGLContext::currentContext()->isOpenGLES()
                                    ? "#version 300 es\nprecision highp float;\n"
@@ -34,18 +36,18 @@ static void Build(QOpenGLShaderProgram& program, const ShaderSource& source)
         throw std::runtime_error("The world's shaders cannot be built: " + program.log().simplified().toStdString());
 }
 
-static void SetUniform(QOpenGLShaderProgram& program, const char* name, Vec3 value)
+void SetUniform(QOpenGLShaderProgram& program, const char* name, Vec3 value)
 {
     program.setUniformValue(name, value.x, value.y, value.z);
 }
 
-static void BindWithCamera(QOpenGLShaderProgram& program, const Frame& frame)
+void BindWithCamera(QOpenGLShaderProgram& program, const Frame& frame)
 {
     program.bind();
     program.setUniformValue("viewProjection", QMatrix4x4(glm::value_ptr(frame.ViewProjection)).transposed());
 }
 
-static void SetLight(QOpenGLShaderProgram& program, const Lighting& light)
+void SetLight(QOpenGLShaderProgram& program, const Lighting& light)
 {
     SetUniform(program, "toSun", light.ToSun);
     SetUniform(program, "shade", light.Shade);
@@ -56,10 +58,12 @@ static void SetLight(QOpenGLShaderProgram& program, const Lighting& light)
 }
 
 /// OpenGL takes offsets into its buffers as pointers.
-static const void* BufferOffset(std::size_t bytes)
+const void* BufferOffset(size_t bytes)
 {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
+
+} // namespace
 
 WorldRenderer::WorldRenderer()
 {
@@ -174,14 +178,14 @@ void WorldRenderer::DrawBatch(const MeshBatch& batch, std::span<const std::uint3
     glBindVertexArray(LayoutOf(batch.Shape));
 
     // OpenGL ES cannot start a draw at a given instance, so the inputs are pointed at it.
-    const std::size_t first = batch.FirstInstance * sizeof(MeshInstance);
+    const size_t first = batch.FirstInstance * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (GLuint column = 0; column < 4; ++column)
         Feed<MeshInstance>(TRANSFORM + column, 3, first + offsetof(MeshInstance, Transform) + column * sizeof(Vec3));
     Feed<MeshInstance>(TINT, 4, first + offsetof(MeshInstance, Tint));
     Feed<MeshInstance>(EMISSION, 3, first + offsetof(MeshInstance, Emission));
 
-    const auto firstIndex = static_cast<std::size_t>(indices.data() - batch.Shape->Indices.data());
+    const auto firstIndex = static_cast<size_t>(indices.data() - batch.Shape->Indices.data());
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                             BufferOffset(firstIndex * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(batch.InstanceCount));
@@ -235,7 +239,7 @@ void WorldRenderer::Fill(GLenum target, GLuint buffer, const std::vector<T>& ite
 }
 
 template <class Item>
-void WorldRenderer::Feed(GLuint input, int floats, std::size_t offset)
+void WorldRenderer::Feed(GLuint input, int floats, size_t offset)
 {
     glVertexAttribPointer(input, floats, GL_FLOAT, GL_FALSE, sizeof(Item), BufferOffset(offset));
 }

@@ -43,7 +43,7 @@ private:
 
     /// Makes an input of the shader read `floats` numbers out of each item of the bound buffer.
     template <class Item>
-    void Feed(GLuint input, int floats, std::size_t offset);
+    void Feed(GLuint input, int floats, size_t offset);
 
     void Enable(GLuint firstInput, GLuint endInput, GLuint instancesPerItem);
 

@@ -10,11 +10,13 @@
 
 #include <optional>
 
-static constexpr int DEPTH_BITS = 24;
-static constexpr int STENCIL_BITS = 8;
-static constexpr int SMOOTHING_SAMPLES = 4;
+namespace {
 
-static bool IsDrawnInSoftware(const QSurfaceFormat& format)
+constexpr int DEPTH_BITS = 24;
+constexpr int STENCIL_BITS = 8;
+constexpr int SMOOTHING_SAMPLES = 4;
+
+bool IsDrawnInSoftware(const QSurfaceFormat& format)
 {
     QOffscreenSurface surface;
     surface.setFormat(format);
@@ -28,7 +30,7 @@ static bool IsDrawnInSoftware(const QSurfaceFormat& format)
     return renderer.contains("llvmpipe") || renderer.contains("softpipe") || renderer.contains("SwiftShader");
 }
 
-static QSurfaceFormat WorldFormat(QSurfaceFormat format)
+QSurfaceFormat WorldFormat(QSurfaceFormat format)
 {
     if (QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES) {
         format.setVersion(3, 0);
@@ -42,6 +44,8 @@ static QSurfaceFormat WorldFormat(QSurfaceFormat format)
         format.setSamples(SMOOTHING_SAMPLES);
     return format;
 }
+
+} // namespace
 
 /// The meeting place of the two threads. The main thread is blocked while `TakeNext` runs, so no lock is needed.
 class WorldView::Stage {

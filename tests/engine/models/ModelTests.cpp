@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+namespace {
+
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -35,14 +37,14 @@ protected:
     std::optional<ModelLibrary> _library;
 };
 
-static std::array<MeshVertex, 3> TriangleOf(const Mesh& mesh, size_t index)
+std::array<MeshVertex, 3> TriangleOf(const Mesh& mesh, size_t index)
 {
     const auto vertex = [&](size_t corner) { return mesh.Vertices[mesh.Indices[index * 3 + corner]]; };
     return {vertex(0), vertex(1), vertex(2)};
 }
 
 /// Measured from a point off every face, so that a missing or inverted triangle changes it.
-static float VolumeOf(const Mesh& mesh)
+float VolumeOf(const Mesh& mesh)
 {
     const Vec3 apex{0.7F, -1.3F, 2.1F};
     float volume = 0;
@@ -53,10 +55,12 @@ static float VolumeOf(const Mesh& mesh)
     return volume;
 }
 
-static Vec4 ColorOf(const Mesh& mesh, size_t triangle)
+Vec4 ColorOf(const Mesh& mesh, size_t triangle)
 {
     return TriangleOf(mesh, triangle)[2].Coat.Rgba;
 }
+
+} // namespace
 
 MATCHER_P3(IsAt, x, y, z, "")
 {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
 /// A clip of 4 seconds that lifts one part to the given heights at the given times.
-static Clip Lift(ClipRecord record, const std::vector<Vec2>& timesAndHeights)
+Clip Lift(ClipRecord record, const std::vector<Vec2>& timesAndHeights)
 {
     record.Length = 4;
     Clip clip(record);
@@ -15,12 +17,14 @@ static Clip Lift(ClipRecord record, const std::vector<Vec2>& timesAndHeights)
     return clip;
 }
 
-static float HeightAt(const Clip& clip, float time)
+float HeightAt(const Clip& clip, float time)
 {
     std::array<PartPose, 1> pose;
     clip.Blend(pose, time);
     return pose[0].Move.y;
 }
+
+} // namespace
 
 TEST(Clip, SamplesBetweenBeforeAndAfterItsKeys)
 {

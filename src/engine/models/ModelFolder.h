@@ -14,9 +14,9 @@ struct ModelFile {
 };
 
 /// The files of a models folder, each read once. Reading throws RecordError.
-class ModelFiles {
+class ModelFolder {
 public:
-    explicit ModelFiles(std::filesystem::path folder);
+    explicit ModelFolder(std::filesystem::path path);
 
     bool Has(const std::string& name) const;
 
@@ -35,7 +35,7 @@ private:
     template <class Record>
     Record Read(const std::string& name) const;
 
-    std::filesystem::path _folder;
+    std::filesystem::path _path;
     std::map<std::string, ModelFile> _files;
     std::optional<PaletteRecord> _palette;
 };

@@ -1,4 +1,4 @@
-#include "engine/models/ModelFiles.h"
+#include "engine/models/ModelFolder.h"
 
 #include "engine/core/Files.h"
 #include "engine/models/ModelError.h"
@@ -8,30 +8,34 @@
 
 #include <algorithm>
 
-static constexpr const char* PALETTE = "Palette";
+namespace {
 
-static std::string ShownPath(const std::string& name)
+constexpr const char* PALETTE = "Palette";
+
+std::string ShownPath(const std::string& name)
 {
     return fmt::format("models/{}.json", name);
 }
 
-ModelFiles::ModelFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
+} // namespace
 
-std::filesystem::path ModelFiles::PathOf(const std::string& name) const
+ModelFolder::ModelFolder(std::filesystem::path path) : _path(std::move(path)) {}
+
+std::filesystem::path ModelFolder::PathOf(const std::string& name) const
 {
-    return _folder / (name + ".json");
+    return _path / (name + ".json");
 }
 
-bool ModelFiles::Has(const std::string& name) const
+bool ModelFolder::Has(const std::string& name) const
 {
     return _files.contains(name) || (name != PALETTE && std::filesystem::is_regular_file(PathOf(name)));
 }
 
-std::vector<std::string> ModelFiles::Names() const
+std::vector<std::string> ModelFolder::Names() const
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder)) {
-        const std::string name = entry.path().lexically_relative(_folder).replace_extension().generic_string();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_path)) {
+        const std::string name = entry.path().lexically_relative(_path).replace_extension().generic_string();
         if (entry.path().extension() == ".json" && name != PALETTE)
             names.push_back(name);
     }
@@ -40,7 +44,7 @@ std::vector<std::string> ModelFiles::Names() const
 }
 
 template <class Record>
-Record ModelFiles::Read(const std::string& name) const
+Record ModelFolder::Read(const std::string& name) const
 {
     const std::optional<std::string> text = ReadFile(PathOf(name));
     if (!text)
@@ -48,14 +52,14 @@ Record ModelFiles::Read(const std::string& name) const
     return ReadContent<Record>(*text, ShownPath(name));
 }
 
-const ModelFile& ModelFiles::File(const std::string& name)
+const ModelFile& ModelFolder::File(const std::string& name)
 {
     if (!_files.contains(name))
         _files.emplace(name, ModelFile{.Path = ShownPath(name), .Record = Read<ModelRecord>(name)});
     return _files.at(name);
 }
 
-std::vector<const ModelFile*> ModelFiles::Lineage(const std::string& name)
+std::vector<const ModelFile*> ModelFolder::Lineage(const std::string& name)
 {
     std::vector<const ModelFile*> lineage{&File(name)};
     while (!lineage.front()->Record.Base.empty()) {
@@ -71,7 +75,7 @@ std::vector<const ModelFile*> ModelFiles::Lineage(const std::string& name)
     return lineage;
 }
 
-const PaintTable& ModelFiles::Palette()
+const PaintTable& ModelFolder::Palette()
 {
     if (!_palette)
         _palette = Read<PaletteRecord>(PALETTE);
