@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "world/map/MapData.h"
+
+#include <vector>
+
+class Camera;
+class CameraArea;
+class CameraAreaController;
+class InputPanel;
+class ParticleSystem;
+
+enum class CameraState { Default, Free, MainMenu, Finish };
+
+/// The rig that carries the camera. It glides towards what it follows, or to where the player has dragged it.
+class CameraContolller final : public Component {
+public:
+    /// Null outside the gameplay scene.
+    static CameraContolller* Instance() { return Container::Find<CameraContolller>(); }
+
+    /// Whether the rectangle in force eases towards the map's.
+    bool IsClamped = true;
+
+    ::Camera& Camera() const { return *_camera; }
+    ::CameraAreaController& CameraAreaController() const { return *_cameraAreaController; }
+
+    /// Starts gliding and taking drags.
+    void Initialize();
+    void SetClampArea(CameraArea& area);
+
+    /// Ignored while the player drags. The follow ends when the object dies.
+    void SetFollow(SceneObject& object, bool emmidiete);
+    /// Ignored while the player drags.
+    void SetPosition(Vec3 position);
+    /// Jumps to the target.
+    void MoveAtFollow();
+    /// Moves the target by a step along the screen: x to the right, y up, in world units.
+    void OnDragDirectionNormolized(Vec3 direction);
+    /// The target's position, kept inside the rectangle in force.
+    Vec3 ClampPosition() const;
+    void Stop() { _isStopped = true; }
+    void Move() { _isStopped = false; }
+
+    /// Zooms to an orthographic size, or with `withLast` by that much.
+    void DoFieldOfView(float value, bool withLast);
+    /// 0 when closest, 1 when widest.
+    float FovPercent() const { return _fovPercent; }
+    void SetFOVPercent();
+
+    /// Eases the camera on the rig into the local pose of the placement.
+    void MovaCameraAt(SceneObject& placement);
+    void SetState(CameraState state, bool emmidiete);
+
+    void PlayConfetti(float duration);
+    void DeactivateConfetti();
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    Vec3 Target() const;
+    void EaseRectangle();
+    void ReturnToDefaultPoint(bool emmidiete);
+    Routine MoveCameraTo(Handle<SceneObject> placement);
+    Routine TurnCameraTo(Handle<SceneObject> placement);
+
+    Inject<::CameraAreaController> _cameraAreaController;
+    Inject<InputPanel> _inputPanel;
+
+    ::Camera* _camera = nullptr;
+    std::vector<ParticleSystem*> _confetti;
+    Handle<CameraArea> _area;
+    CameraAreaData _rectangle{.XMin = -100, .XMax = 1000, .ZMin = -100, .ZMax = 100};
+    Handle<SceneObject> _followed;
+    Vec3 _moveTarget{0}; ///< The target while nothing is followed.
+    Tween _zoom;
+    float _fovPercent = 1;
+    bool _isInitialized = false;
+    bool _isStopped = false;
+};
