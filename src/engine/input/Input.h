@@ -19,6 +19,12 @@ struct Input {
 
     Vec2 ScreenSize{360, 640};
     float PixelsPerPoint = 1.5F;
+    Vec2 UnsafeTopLeft{0}; ///< The margins that notches and system bars cover.
+    Vec2 UnsafeBottomRight{0};
+    CallbackList<> ScreenChanged;
+
+    /// How many dialogs lie over the whole world, which then takes no wheel or pinch.
+    int WorldCovers = 0;
 
     Vec2 Pointer{0}; ///< The mouse, or the first finger.
     bool IsMouseDown = false;

@@ -1,0 +1,23 @@
+import QtQuick
+import Stonevale.Widgets
+
+PictureBase {
+    id: picture
+
+    property alias fillMode: image.fillMode
+
+    implicitWidth: 24
+    implicitHeight: 24
+
+    Image {
+        id: image
+
+        readonly property bool isWanted: picture.visible && picture.sprite !== "" && picture.pixelsPerPoint * picture.width * picture.height > 0
+        readonly property string tintQuery: picture.tint.a > 0 ? "?tint=" + picture.tint.toString().slice(-6) : ""
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: isWanted ? "image://art/" + picture.sprite + tintQuery : ""
+        sourceSize: Qt.size(Math.ceil(picture.width * picture.pixelsPerPoint), Math.ceil(picture.height * picture.pixelsPerPoint))
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/ui/base/Widget.h"
+
+#include <string_view>
+
+/// A text that may hold <color=#RRGGBBAA> and <b>. Anything else is shown as it stands, so a name cannot become markup.
+class Label : public Widget {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LabelBase)
+
+public:
+    virtual void SetText(std::string_view text) { _text = ToQt(text); }
+    std::string Text() const { return _text->toStdString(); }
+    void SetColor(Color color) { _color = ToQt(color); }
+
+    /// Our markup as Qt's styled text.
+    Q_INVOKABLE static QString styled(const QString& text);
+
+protected:
+    void Awake() override;
+
+private:
+    TEMPLATE_VALUE(QString, text, {})
+    TEMPLATE_VALUE(QColor, color, Qt::white)
+
+    /// The typeface that the language needs in place of the theme's, if any.
+    TEMPLATE_VALUE(QString, scriptFont, {})
+};

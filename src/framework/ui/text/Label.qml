@@ -1,0 +1,41 @@
+import QtQuick
+import Stonevale.Widgets
+
+// Given a width it wraps; given a height too it shrinks to fit, down to the smallest readable size.
+LocaleText {
+    id: label
+
+    property int size: Theme.textSize
+    property bool heading: false
+    property bool bold: heading
+    property bool outlined: false
+    property alias horizontalAlignment: body.horizontalAlignment
+    property alias verticalAlignment: body.verticalAlignment
+    property alias wrapMode: body.wrapMode
+    readonly property alias contentWidth: body.contentWidth
+    readonly property alias contentHeight: body.contentHeight
+
+    color: Theme.parchment
+    implicitWidth: Math.ceil(body.implicitWidth)
+    implicitHeight: Math.ceil(body.implicitHeight)
+
+    Text {
+        id: body
+
+        width: label.width
+        height: label.height
+        text: label.styled(label.text)
+        textFormat: Text.StyledText
+        color: label.color
+        style: label.outlined ? Text.Outline : Text.Normal
+        styleColor: Theme.ink
+        font.family: label.scriptFont || (label.heading ? Theme.headingFont : Theme.textFont)
+        font.pixelSize: label.size
+        font.bold: label.bold
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.smallTextSize
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

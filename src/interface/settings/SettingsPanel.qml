@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Stonevale.Widgets
+import Stonevale.Interface
+
+SettingsPanelBase {
+    anchors.fill: parent
+    showHidePanel: dialog
+    closeButton: dialog.closeButton
+    switches: switches
+
+    Dialog {
+        id: dialog
+
+        objectName: "settings"
+        title.key: "SID_SETTINGS"
+
+        SettingsButtons {
+            id: switches
+
+            Layout.fillWidth: true
+            inMenu: true
+        }
+    }
+}
