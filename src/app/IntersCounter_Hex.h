@@ -1,0 +1,8 @@
+#pragma once
+
+#include "services/ads/IntersCounter.h"
+
+/// Keeps ad breaks out of the menu, the loading screen and the tutorial.
+class IntersCounter_Hex final : public IntersCounter {
+    bool CustomShowInterCondition() const override;
+};
