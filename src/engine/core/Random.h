@@ -17,6 +17,15 @@ public:
     /// From min to max, both possible.
     float Range(float min, float max);
 
+    /// A uniformly drawn element. Throws for an empty list.
+    template <class List>
+    auto Pick(const List& list)
+    {
+        if (list.empty())
+            throw std::out_of_range("Nothing to draw from");
+        return list[Range(0, static_cast<int>(list.size()))];
+    }
+
 private:
     std::uint64_t _state = 0;
 };
@@ -29,13 +38,10 @@ public:
     static int Range(int min, int max) { return Rules().Range(min, max); }
     static float Range(float min, float max) { return Rules().Range(min, max); }
 
-    /// A uniformly drawn element. Throws for an empty list.
     template <class List>
     static auto Pick(const List& list)
     {
-        if (list.empty())
-            throw std::out_of_range("Nothing to draw from");
-        return list[Range(0, static_cast<int>(list.size()))];
+        return Rules().Pick(list);
     }
 
     static RandomStream& Rules();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
+#include "framework/utilities/MinMaxValue.h"
 #include "world/map/MapData.h"
 
 #include <vector>
@@ -12,6 +14,29 @@ class InputPanel;
 class ParticleSystem;
 
 enum class CameraState { Default, Free, MainMenu, Finish };
+
+struct CameraSettings {
+    Vec3 DefaultAngles{0};
+    float DefaultDistance = 0;
+    float StartSize = 0; ///< Orthographic: half of the height in view.
+    MinMaxFloatValue FovLimits;
+    float FOVDuration = 0;
+    float MainMenuFOV = 0;
+    float Speed = 0;      ///< Of the rig's glide.
+    float ClampSpeed = 0; ///< Of the rectangle's easing.
+    float ChangeStateSpeed = 0;
+    float ChangeRotateSpeed = 0;
+    float PositionDuration = 0;
+    float RotationDuration = 0;
+    bool Fixed = false;             ///< The rig never moves.
+    bool IndependentCamera = false; ///< The rig follows nothing.
+    ModelName Confetti;
+    std::vector<Vec3> ConfettiPlaces;
+};
+BOOST_DESCRIBE_STRUCT(CameraSettings, (),
+                      (DefaultAngles, DefaultDistance, StartSize, FovLimits, FOVDuration, MainMenuFOV, Speed,
+                       ClampSpeed, ChangeStateSpeed, ChangeRotateSpeed, PositionDuration, RotationDuration, Fixed,
+                       IndependentCamera, Confetti, ConfettiPlaces))
 
 /// The rig that carries the camera. It glides towards what it follows, or to where the player has dragged it.
 class CameraContolller final : public Component {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/maths/Color.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 class Model;
 struct ResourceTypeSettings;
 
-/// Gives a model one of several colours.
+/// Gives a model one of several colours, and its own moment in its animation.
 class ResourceRandomizer {
 public:
     ResourceRandomizer(Model& renderer, const std::vector<Color>& materials)

@@ -16,6 +16,11 @@ class SaveManager;
 class SessionScreensPort;
 struct GraphNode;
 
+struct MapCreatorSettings {
+    float HexDistance = 2; ///< Hexes closer than this are neighbours.
+};
+BOOST_DESCRIBE_STRUCT(MapCreatorSettings, (), (HexDistance))
+
 /// Turns a map's record into live hexes, a few at a time. The hexes are its children.
 /// A load that fails is logged and reported to the screen, which takes the player back to the menu.
 class MapCreator final : public Component {
@@ -35,6 +40,9 @@ public:
     /// From 0 to exactly 1.
     float LoadingProgress() const { return _loadingProgress; }
 
+    /// In the order of the map's record.
+    const std::vector<HexNeighbor*>& Hexes() const { return _hexes; }
+
     void UpdateMap();
     void DestroyPastHexes();
 
@@ -50,7 +58,6 @@ private:
     Routine BuildSavedMap();
     const Map& OpenMap(MapType type, int index);
     void CreateHexes(const MapData& record);
-    void DestroyHexesWhere(const std::function<bool(Vec3 position)>& isCut);
 
     Inject<CameraAreaController> _cameraAreaController;
     Inject<GraphManager> _graphManager;

@@ -5,6 +5,12 @@
 
 class AdaptiveScreen;
 
+struct InputPanelSettings {
+    Vec2 Sensetivity{1};     ///< Higher up the screen than across it, where the tilt shortens the ground.
+    float MinTimeForTap = 0; ///< A press shorter than this is a tap.
+};
+BOOST_DESCRIBE_STRUCT(InputPanelSettings, (), (Sensetivity, MinTimeForTap))
+
 /// Turns the presses that reach the map into taps and drags.
 class InputPanel final : public Component {
 public:

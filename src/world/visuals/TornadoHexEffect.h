@@ -2,8 +2,6 @@
 
 #include "world/visuals/HexEffect.h"
 
-class Model;
-
 struct TornadoHexEffectSettings : HexEffectSettings {
     float TimerToStopParticle = 5;
     float TimerToDeactivate = 1;

@@ -1,0 +1,211 @@
+#include "world/camera/CameraContolller.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "world/camera/CameraArea.h"
+#include "world/selection/InputPanel.h"
+
+namespace {
+
+const Tuning<CameraSettings> SETTINGS("scene/CameraContolller");
+
+constexpr float PLACED_DISTANCE = 0.1F;
+constexpr float PLACED_DEGREES = 0.1F;
+
+Quat DefaultRotation()
+{
+    return Euler(SETTINGS->DefaultAngles);
+}
+
+/// Straight back from the rig, so that the rig's position is the middle of the screen.
+Vec3 DefaultPosition()
+{
+    return DefaultRotation() * Vec3{0, 0, -SETTINGS->DefaultDistance};
+}
+
+/// Unlike std::clamp, it copes with bounds that have crossed.
+float Confine(float value, float min, float max)
+{
+    return std::max(min, std::min(value, max));
+}
+
+} // namespace
+
+void CameraContolller::Awake()
+{
+    _camera = &Object().CreateChild("Camera").Add<::Camera>();
+    _camera->OrthographicSize = SETTINGS->StartSize;
+    ReturnToDefaultPoint(true);
+
+    for (const Vec3 place : SETTINGS->ConfettiPlaces) {
+        SceneObject& confetti = Object().CreateChild("Confetti");
+        confetti.SetLocalPosition(place);
+        _confetti.push_back(&confetti.Add<ParticleSystem>(SETTINGS->Confetti));
+    }
+    EnableLateUpdate();
+}
+
+void CameraContolller::Initialize()
+{
+    _camera->FieldOfView = SETTINGS->MainMenuFOV;
+    ReturnToDefaultPoint(true);
+    _followed = nullptr;
+    _moveTarget = Object().Position();
+    if (!std::exchange(_isInitialized, true))
+        _inputPanel->DragDirection.Subscribe(*this, &CameraContolller::OnDragDirectionNormolized);
+    SetFOVPercent();
+}
+
+void CameraContolller::SetClampArea(CameraArea& area)
+{
+    _area = &area;
+}
+
+void CameraContolller::LateUpdate()
+{
+    // A drag, or the death of what is followed, then goes on from where that last was.
+    _moveTarget = Target();
+
+    // In real time, so that the glide keeps its pace while the computer players' steps are sped up.
+    if (_isInitialized && !_isStopped && !SETTINGS->Fixed) {
+        const float share = Clamp01(SETTINGS->Speed * Time::RealDelta());
+        Object().SetPosition(glm::mix(Object().Position(), ClampPosition(), share));
+    }
+    EaseRectangle();
+}
+
+void CameraContolller::EaseRectangle()
+{
+    if (!_area || !IsClamped)
+        return;
+    const float share = Clamp01(SETTINGS->ClampSpeed * Time::Delta());
+    _rectangle.XMin = std::lerp(_rectangle.XMin, _area->ClampXMin, share);
+    _rectangle.XMax = std::lerp(_rectangle.XMax, _area->ClampXMax, share);
+    _rectangle.ZMin = std::lerp(_rectangle.ZMin, _area->ClampZMin, share);
+    _rectangle.ZMax = std::lerp(_rectangle.ZMax, _area->ClampZMax, share);
+}
+
+Vec3 CameraContolller::Target() const
+{
+    return _followed ? _followed->Position() : _moveTarget;
+}
+
+Vec3 CameraContolller::ClampPosition() const
+{
+    const Vec3 target = Target();
+    return {Confine(target.x, _rectangle.XMin, _rectangle.XMax), target.y,
+            Confine(target.z, _rectangle.ZMin, _rectangle.ZMax)};
+}
+
+void CameraContolller::SetFollow(SceneObject& object, bool emmidiete)
+{
+    if (_inputPanel->IsDragged() || SETTINGS->IndependentCamera)
+        return;
+    _followed = &object;
+    _moveTarget = object.Position();
+    if (emmidiete)
+        MoveAtFollow();
+}
+
+void CameraContolller::SetPosition(Vec3 position)
+{
+    if (_inputPanel->IsDragged())
+        return;
+    _followed = nullptr;
+    _moveTarget = position;
+}
+
+void CameraContolller::MoveAtFollow()
+{
+    Object().SetPosition(Target());
+}
+
+void CameraContolller::OnDragDirectionNormolized(Vec3 direction)
+{
+    StopAllRoutines();
+    _followed = nullptr;
+    const Vec3 step = _camera->Right() * direction.x + _camera->Up() * direction.y;
+    _moveTarget += Vec3(step.x, 0, step.z);
+    _moveTarget = ClampPosition();
+}
+
+void CameraContolller::DoFieldOfView(float value, bool withLast)
+{
+    const float size = _camera->OrthographicSize;
+    const float target = Confine(withLast ? size + value : value, SETTINGS->FovLimits.Min, SETTINGS->FovLimits.Max);
+    _zoom.Stop();
+    _zoom = Animate(size, target, SETTINGS->FOVDuration, [this](float newSize) {
+        _camera->OrthographicSize = newSize;
+        SetFOVPercent();
+    });
+    _zoom.InRealTime();
+}
+
+void CameraContolller::SetFOVPercent()
+{
+    _fovPercent = (_camera->OrthographicSize - SETTINGS->FovLimits.Min) / SETTINGS->FovLimits.Count();
+}
+
+void CameraContolller::MovaCameraAt(SceneObject& placement)
+{
+    SetState(CameraState::Free, false);
+    StartRoutine(MoveCameraTo(&placement));
+    StartRoutine(TurnCameraTo(&placement));
+}
+
+Routine CameraContolller::MoveCameraTo(Handle<SceneObject> placement)
+{
+    SceneObject& camera = _camera->Object();
+    while (placement && glm::distance(camera.Position(), placement->Position()) > PLACED_DISTANCE) {
+        const float share = Clamp01(SETTINGS->ChangeStateSpeed * Time::Delta());
+        camera.SetLocalPosition(glm::mix(camera.LocalPosition(), placement->LocalPosition(), share));
+        co_await EndOfFrame{};
+    }
+}
+
+Routine CameraContolller::TurnCameraTo(Handle<SceneObject> placement)
+{
+    SceneObject& camera = _camera->Object();
+    while (placement && DegreesBetween(camera.LocalRotation(), placement->LocalRotation()) > PLACED_DEGREES) {
+        const float share = Clamp01(SETTINGS->ChangeRotateSpeed * Time::Delta());
+        camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), placement->LocalRotation(), share));
+        co_await EndOfFrame{};
+    }
+}
+
+void CameraContolller::SetState(CameraState state, bool emmidiete)
+{
+    if (state == CameraState::Default)
+        ReturnToDefaultPoint(emmidiete);
+    else if (state == CameraState::Free)
+        StopAllRoutines();
+}
+
+void CameraContolller::ReturnToDefaultPoint(bool emmidiete)
+{
+    SceneObject& camera = _camera->Object();
+    Tween::StopAll(camera);
+    if (emmidiete) {
+        camera.SetLocalPosition(DefaultPosition());
+        camera.SetLocalRotation(DefaultRotation());
+    } else {
+        TweenLocalPosition(camera, DefaultPosition(), SETTINGS->PositionDuration);
+        TweenLocalRotation(camera, DefaultRotation(), SETTINGS->RotationDuration);
+    }
+}
+
+void CameraContolller::PlayConfetti(float duration)
+{
+    for (ParticleSystem* confetti : _confetti)
+        confetti->Play();
+    CancelInvokes();
+    Invoke(duration, [this] { DeactivateConfetti(); });
+}
+
+void CameraContolller::DeactivateConfetti()
+{
+    for (ParticleSystem* confetti : _confetti)
+        confetti->Stop();
+}

@@ -1,0 +1,44 @@
+#include "world/hexes/HexFog.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/drawing/Model.h"
+
+namespace {
+
+struct HexFogSettings {
+    ModelName Model;
+};
+BOOST_DESCRIBE_STRUCT(HexFogSettings, (), (Model))
+
+const Tuning<HexFogSettings> SETTINGS("scene/HexFog");
+
+constexpr float SMALLEST_SCALE = 0.95F;
+constexpr float LARGEST_SCALE = 1.05F;
+constexpr float FASTEST_LIFT = 0.25F;
+constexpr float SLOWEST_LIFT = 0.75F;
+
+} // namespace
+
+void HexFog::Awake()
+{
+    Object().SetActive(false);
+    Object().Add<Model>(SETTINGS->Model).Animation.Play(Animator::IDLE, Random::Looks().Range(0.0F, 1.0F));
+}
+
+void HexFog::Show()
+{
+    _isShown = true;
+    Tween::StopAll(Object());
+    Object().SetActive(true);
+    Object().SetLocalScale(Vec3(Random::Looks().Range(SMALLEST_SCALE, LARGEST_SCALE)));
+}
+
+void HexFog::Hide()
+{
+    if (!std::exchange(_isShown, false))
+        return;
+    TweenScale(Object(), Vec3(0), Random::Looks().Range(FASTEST_LIFT, SLOWEST_LIFT))
+        .SetEase(Ease::InOutSine)
+        .OnComplete([this] { Object().SetActive(false); });
+}
