@@ -27,6 +27,9 @@ bool ZoomInZoomOut::ApproximationIsActive()
 void ZoomInZoomOut::Update()
 {
     const Input& input = Input::Get();
+    if (input.WorldCovers > 0)
+        return;
+
     if (input.Wheel != 0)
         _camera->DoFieldOfView(-input.Wheel * SETTINGS->ScrollWheelSensetivity, true);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "check-content/Findings.h"
+
+struct GlobalSOContainer;
+
+// One function for each topic, in a file of its own. Rules.cpp lists them.
+
+void CheckMaps(const GlobalSOContainer& settings, Findings& findings);
+void CheckTutorialSession(const GlobalSOContainer& settings, Findings& findings);
+/// Every model builds, and every file and text that the settings name exists.
+void CheckMentions(const GlobalSOContainer& settings, Findings& findings);
+
+/// Reads all settings as the game does when it starts, then applies every topic's rules.
+Findings CheckContent();
