@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // One reader and one writer for every record that is described with BOOST_DESCRIBE_STRUCT or BOOST_DESCRIBE_CLASS.
@@ -158,10 +159,19 @@ void ReadDictionary(const JsonView& json, SerializableDictionary<Key, Value>& di
     const JsonView values = json.Field("_values");
     if (keys.Length() != values.Length())
         json.Fail("expected as many values as keys");
+
+    // A map has hundreds of keys, which would be slow to search one by one.
+    std::unordered_set<std::string> texts;
+    const auto isRepeated = [&](const Key& key) {
+        if constexpr (std::is_same_v<Key, std::string>)
+            return !texts.insert(key).second;
+        else
+            return dictionary.ContainsKey(key);
+    };
     for (size_t i = 0; i < keys.Length(); ++i) {
         Key key{};
         ReadValue(keys.At(i), key);
-        if (dictionary.ContainsKey(key))
+        if (isRepeated(key))
             keys.At(i).Fail("the key is repeated");
         ReadValue(values.At(i), dictionary.FastAdd(std::move(key), Value{}));
     }

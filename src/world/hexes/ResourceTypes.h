@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/maths/Color.h"
+#include "engine/maths/Maths.h"
 #include "engine/records/SerializableDictionary.h"
 #include "world/hexes/ResourceType.h"
 
