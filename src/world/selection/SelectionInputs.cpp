@@ -1,6 +1,6 @@
 #include "world/selection/SelectionInputs.h"
 
-#include "civilisations/players/Player.h"
+#include "civilisations/fraction/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/Camera.h"
 #include "engine/physics/Collider.h"
