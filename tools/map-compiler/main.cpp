@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/records/Records.h"
 #include "map-compiler/SessionCompiler.h"

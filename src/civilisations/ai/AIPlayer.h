@@ -8,7 +8,7 @@
 
 class DiplomacyManager;
 class Fraction;
-class GlobalSOContainer;
+struct GlobalSOContainer;
 class HexDestination;
 class NoticesPort;
 class PathManager;

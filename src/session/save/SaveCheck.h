@@ -1,6 +1,6 @@
 #pragma once
 
-class GlobalSOContainer;
+struct GlobalSOContainer;
 struct SessionData;
 
 /// Throws RecordError, saying what is wrong, unless the session can be restored with the given settings.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-class GlobalSOContainer;
+struct GlobalSOContainer;
 class MapCreator;
 class SessionScreensPort;
 class StepByStepManager;

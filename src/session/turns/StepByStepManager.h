@@ -7,7 +7,7 @@
 class CameraContolller;
 class EventManager;
 class FightManager;
-class GlobalSOContainer;
+struct GlobalSOContainer;
 class NoticesPort;
 class PathManager;
 class Player;

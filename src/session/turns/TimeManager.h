@@ -4,7 +4,7 @@
 
 #include <boost/describe.hpp>
 
-class GlobalSOContainer;
+struct GlobalSOContainer;
 
 struct TimeSettings {
     float NormalTimeScale = 1;

@@ -7,7 +7,7 @@
 class CityModifier;
 class DiplomacyManager;
 class Fraction;
-class GlobalSOContainer;
+struct GlobalSOContainer;
 class HapticsManager;
 class PathManager;
 class RebelSpawner;

@@ -9,7 +9,7 @@
 
 class DiplomacyManager;
 class FightManager;
-class GlobalSOContainer;
+struct GlobalSOContainer;
 class ParticleSystem;
 class ProjectileFromZeroScale;
 class UnitAnimator;

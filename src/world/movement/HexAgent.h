@@ -6,7 +6,7 @@
 
 class CameraContolller;
 class FightManager;
-class GlobalSOContainer;
+struct GlobalSOContainer;
 class GraphManager;
 class PathManager;
 

@@ -8,7 +8,7 @@
 
 class CityModifier;
 class Fraction;
-class GlobalSOContainer;
+struct GlobalSOContainer;
 class HexDestination;
 class Unit;
 struct UnitInfo;
