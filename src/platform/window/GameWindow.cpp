@@ -27,13 +27,8 @@ GameWindow::GameWindow(QSize size) : _screen(std::make_unique<QQuickItem>(conten
     _qml.addImageProvider(ArtProvider::NAME, new ArtProvider(Resources::ContentFolder()));
     Container::BindDevice(_uiRoot);
 
-    auto* surface = new WorldSurface(_screen.get());
-    surface->setZ(-1);
-    connect(_screen.get(), &QQuickItem::widthChanged, surface,
-            [this, surface] { surface->setWidth(_screen->width()); });
-    connect(_screen.get(), &QQuickItem::heightChanged, surface,
-            [this, surface] { surface->setHeight(_screen->height()); });
-
+    _surface = new WorldSurface(_screen.get());
+    _surface->setZ(-1);
     _screen->setTransformOrigin(QQuickItem::TopLeft);
     setMinimumSize(DESIGN_SIZE / 2);
     SetSize(size);
@@ -106,6 +101,7 @@ void GameWindow::FitScreen()
     const qreal scale = std::min(pixels.width() / DESIGN_SIZE.width(), pixels.height() / DESIGN_SIZE.height());
     _screen->setScale(scale);
     _screen->setSize(pixels / scale);
+    _surface->setSize(_screen->size());
 
     Input& input = Input::Get();
     input.ScreenSize = {_screen->width(), _screen->height()};

@@ -18,6 +18,9 @@ public:
     void SetSize(QSize size);
     QQuickItem& Screen() const { return *_screen; }
 
+    /// What takes the presses that reach the world.
+    QQuickItem& Surface() const { return *_surface; }
+
 private:
     bool event(QEvent* event) override;
     void ReportInput(const QEvent& event) const;
@@ -27,5 +30,6 @@ private:
 
     QQmlEngine _qml;
     std::unique_ptr<QQuickItem> _screen;
+    QQuickItem* _surface = nullptr;
     UiRoot _uiRoot;
 };
