@@ -156,7 +156,8 @@ bool GameDriver::WaitUntil(const std::function<bool()>& condition, float realSec
 QQuickItem* GameDriver::Find(const QString& name)
 {
     const std::vector<QQuickItem*> items = VisibleItems();
-    const auto found = std::find_if(items.rbegin(), items.rend(), [&](auto* item) { return item->objectName() == name; });
+    const auto found =
+        std::find_if(items.rbegin(), items.rend(), [&](auto* item) { return item->objectName() == name; });
     return found != items.rend() ? *found : nullptr;
 }
 
@@ -171,7 +172,8 @@ QQuickItem* GameDriver::WidgetAt(Vec2 point)
 {
     const QPointF scenePoint = Window().Screen().mapToScene(ToQt(point));
     const std::vector<QQuickItem*> items = VisibleItems();
-    const auto top = std::find_if(items.rbegin(), items.rend(), [&](auto* item) { return TakesPressAt(*item, scenePoint); });
+    const auto top =
+        std::find_if(items.rbegin(), items.rend(), [&](auto* item) { return TakesPressAt(*item, scenePoint); });
     return top != items.rend() && *top != &Window().Surface() ? *top : nullptr;
 }
 
@@ -227,14 +229,15 @@ void GameDriver::Pinch(Vec2 centre, float fromGap, float toGap, float realSecond
     sendBoth(QEventPoint::Pressed, fromGap);
     const int frames = std::max(1, static_cast<int>(realSeconds / FrameSeconds));
     for (int frame = 1; frame <= frames; ++frame)
-        sendBoth(QEventPoint::Updated, glm::mix(fromGap, toGap, static_cast<float>(frame) / static_cast<float>(frames)));
+        sendBoth(QEventPoint::Updated,
+                 glm::mix(fromGap, toGap, static_cast<float>(frame) / static_cast<float>(frames)));
     sendBoth(QEventPoint::Released, toGap);
 }
 
 void GameDriver::TurnWheel(Vec2 point, float notches)
 {
     const QPointF position = Window().Screen().mapToScene(ToQt(point));
-    const QPoint angle(0, TruncateToInt(notches * QWheelEvent::DefaultDeltasPerStep));
+    const QPoint angle(0, TruncateToInt(notches * float{QWheelEvent::DefaultDeltasPerStep}));
     QWheelEvent event(position, Window().mapToGlobal(position), {}, angle, {}, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&Window(), &event);
     Step();
@@ -278,8 +281,9 @@ void GameDriver::SendMouse(QEventPoint::State state, QPointF position)
     if (!isMove)
         _isMouseDown = state == QEventPoint::Pressed;
     const QEvent::Type change = _isMouseDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
-    qt_handleMouseEvent(&Window(), position, Window().mapToGlobal(position), _isMouseDown ? Qt::LeftButton : Qt::NoButton,
-                        isMove ? Qt::NoButton : Qt::LeftButton, isMove ? QEvent::MouseMove : change, {}, Milliseconds());
+    qt_handleMouseEvent(&Window(), position, Window().mapToGlobal(position),
+                        _isMouseDown ? Qt::LeftButton : Qt::NoButton, isMove ? Qt::NoButton : Qt::LeftButton,
+                        isMove ? QEvent::MouseMove : change, {}, Milliseconds());
 }
 
 void GameDriver::SendTouch(QEventPoint::State state, QPointF position, int finger)

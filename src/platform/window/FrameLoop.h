@@ -12,7 +12,7 @@
 class QQuickWindow;
 
 /// Steps the game at the target frame rate and has each step drawn. A hidden window is stepped but not drawn.
-class FrameLoop final : QObject {
+class FrameLoop final : public QObject {
 public:
     /// Before the window is shown.
     FrameLoop(QQuickWindow& window, std::function<void(float realSeconds)> step);

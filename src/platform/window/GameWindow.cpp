@@ -70,7 +70,7 @@ void GameWindow::ReportInput(const QEvent& event) const
     case QEvent::TouchCancel: input.Touches.clear(); break;
     case QEvent::Wheel:
         input.Wheel += static_cast<float>(static_cast<const QWheelEvent&>(event).angleDelta().y()) /
-                       QWheelEvent::DefaultDeltasPerStep;
+                       float{QWheelEvent::DefaultDeltasPerStep};
         break;
     case QEvent::KeyPress:
         input.KeyPressed.Raise(QKeySequence(static_cast<const QKeyEvent&>(event).key()).toString().toStdString());

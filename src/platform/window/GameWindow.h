@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/maths/Maths.h"
 #include "framework/ui/base/UiRoot.h"
 
 #include <QQmlEngine>
