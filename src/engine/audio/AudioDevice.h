@@ -14,4 +14,7 @@ public:
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
     virtual void Stop(Voice voice) = 0;
+
+    /// In seconds; 0 for a clip that cannot be played.
+    virtual float LengthOf(const AudioClip& clip) = 0;
 };

@@ -129,6 +129,16 @@ void MixerAudioDevice::Stop(Voice voice)
         Mix_HaltChannel(*channel);
 }
 
+float MixerAudioDevice::LengthOf(const AudioClip& clip)
+{
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    const Mix_Chunk* chunk = Mix_QuerySpec(&rate, &format, &channels) ? Decoded(_content / clip.File()) : nullptr;
+    const int bytesPerSecond = rate * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    return chunk ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerSecond) : 0;
+}
+
 bool MixerAudioDevice::IsStreamed(Voice voice) const
 {
     return voice != NO_VOICE && voice == _streamedVoice && Mix_PlayingMusic() != 0;

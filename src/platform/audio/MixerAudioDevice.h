@@ -23,6 +23,7 @@ public:
     bool IsPlaying(Voice voice) const override;
     void SetVolume(Voice voice, float volume) override;
     void Stop(Voice voice) override;
+    float LengthOf(const AudioClip& clip) override;
 
 private:
     static constexpr int CHANNELS = 32;
