@@ -58,8 +58,8 @@ TEST_F(Attributes, AClampedChangeStopsAtABoundAndAnyOtherMovesIt)
         AttributeModifier modifier;
         Attribute after;
     } cases[] = {
-        {{HEALTH, SET, 150}, {HEALTH, 0, 150, 150}},    {{HEALTH, SET, 150, CLAMP}, {HEALTH, 0, 100, 100}},
-        {{HEALTH, ADD, -70}, {HEALTH, -20, 100, -20}},  {{HEALTH, ADD, -70, CLAMP}, {HEALTH, 0, 100, 0}},
+        {{HEALTH, SET, 150}, {HEALTH, 0, 150, 150}},      {{HEALTH, SET, 150, CLAMP}, {HEALTH, 0, 100, 100}},
+        {{HEALTH, ADD, -70}, {HEALTH, -20, 100, -20}},    {{HEALTH, ADD, -70, CLAMP}, {HEALTH, 0, 100, 0}},
         {{HEALTH, MULTIPLY, 1.5F}, {HEALTH, 0, 100, 75}}, {{HEALTH, MULTIPLY, 0}, {HEALTH, 0, 100, 50}},
     };
     for (const auto& c : cases) {
@@ -75,7 +75,8 @@ TEST_F(Attributes, AListenerMayRewriteAModifierButNotRedirectIt)
     AttributeModifier rewritten{HEALTH, ADD, -5};
     std::vector<float> announced;
     _hero.e_onPreAttributeChange.Subscribe(*this, [&](AttributeModifier& modifier) { modifier = rewritten; });
-    _hero.e_onAttributeChange.Subscribe(*this, [&](Attribute now, AttributeModifier) { announced.push_back(now.currentValue); });
+    _hero.e_onAttributeChange.Subscribe(
+        *this, [&](Attribute now, AttributeModifier) { announced.push_back(now.currentValue); });
 
     EXPECT_TRUE(_hero.ApplyAttributeModifier({HEALTH, ADD, -40}));
     rewritten.attribute = SPEED;
@@ -119,7 +120,7 @@ TEST_F(Attributes, AnAreaActsOnceForEachEntry)
     area.Object().Add<ApplyAttributeMFsOnTrigger2D>(area).Init(3, {HEALTH, ADD, -10});
     _hero.Object().Add<Collider2D>(0.5F);
 
-    for (const auto [x, health] : {std::pair{4, 50}, {3, 40}, {0, 40}, {9, 40}, {1, 30}}) {
+    for (const auto& [x, health] : {std::pair{4, 50}, {3, 40}, {0, 40}, {9, 40}, {1, 30}}) {
         _hero.Object().SetPosition({x, 0, 0});
         Step(2);
         EXPECT_EQ(_hero.GetAttributeValue(HEALTH), health) << x;

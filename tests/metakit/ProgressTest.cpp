@@ -50,7 +50,9 @@ TEST_F(PlayerStats, WhatWasSavedSurvivesARestart)
     EXPECT_EQ(after.Get_DT("name"), ZERO_DATE);
 
     Damage("Stats");
-    EXPECT_THAT(Launch().data->fData, ElementsAre(testing::Pair("Placeholder", 123)));
+    const Stats& fresh = Launch();
+    EXPECT_EQ(fresh.Get_INT("wins"), 0);
+    EXPECT_EQ(fresh.Get_INT("Placeholder"), 123);
 }
 
 TEST_F(PlayerStats, NothingIsKeptWithoutARecordOrAnId)
@@ -68,7 +70,8 @@ TEST_F(Road, PointsBringLevelsThatAreNeverLost)
 {
     const auto road = Launch();
     std::vector<int> gains;
-    road->e_onTrophyRoadProgress.Subscribe(*this, [&](int, int gain, RoadProgress, const std::vector<int>&) { gains.push_back(gain); });
+    road->e_onTrophyRoadProgress.Subscribe(
+        *this, [&](int, int gain, RoadProgress, const std::vector<int>&) { gains.push_back(gain); });
     EXPECT_EQ(road->UpdateProgress(450), 2);
     road->UpdateProgress(10);
     road->SetProgress(0);

@@ -105,3 +105,12 @@ TEST_F(Mixer, AMissingClipOrDeviceIsSilence)
     EXPECT_FALSE(_device->IsPlaying(voice));
     _device->Stop(voice);
 }
+
+TEST_F(Mixer, AClipsLengthIsKnownBeforeItPlays)
+{
+    Open();
+    const float click = _device->LengthOf("ButtonClick");
+    EXPECT_GT(click, 0.01F);
+    EXPECT_LT(click, 1);
+    EXPECT_EQ(_device->LengthOf("Missing"), 0);
+}
