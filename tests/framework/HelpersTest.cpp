@@ -42,8 +42,15 @@ TEST_F(Helpers, DurationsAreWrittenInFiveForms)
 TEST_F(Helpers, BigNumbersAreCutNotRounded)
 {
     const std::pair<std::string, const char*> cases[] = {
-        {"", "-1"},           {"999", "999"},      {"1239", "1.23K"}, {"123999", "123.9K"}, {"1234567", "1.2M"},
-        {"-999", "-.99K"}, {std::string(16, '7'), "7.7AA"}, {std::string(69, '7'), "777.7AR"}, {std::string(70, '7'), "7.7 o_O"},
+        {"", "-1"},
+        {"999", "999"},
+        {"1239", "1.23K"},
+        {"123999", "123.9K"},
+        {"1234567", "1.2M"},
+        {"-999", "-.99K"},
+        {std::string(16, '7'), "7.7AA"},
+        {std::string(69, '7'), "777.7AR"},
+        {std::string(70, '7'), "7.7 o_O"},
     };
     for (const auto& [digits, text] : cases)
         EXPECT_EQ(ExtensionMethods::GetBigNumWithPrefix(digits, false), text);

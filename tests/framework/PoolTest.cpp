@@ -97,7 +97,9 @@ TEST_F(ObjectPool, MisuseIsLoggedAndChangesNothing)
     EXPECT_FALSE(Take());
     EXPECT_FALSE(TheObjectPool::Exist());
 
-    Place({{"Spark", {Pooled("Spark")}, 1, LIMIT}, {"Plain", {{"Plain", [](SceneObject&) {}}}, 1}, {"None", {}, 0, GROW}});
+    Place({{"Spark", {Pooled("Spark")}, 1, LIMIT},
+           {"Plain", {{"Plain", [](SceneObject&) {}}}, 1},
+           {"None", {}, 0, GROW}});
     EXPECT_FALSE(TheObjectPool::Get("Plain", false));
     EXPECT_FALSE(TheObjectPool::Get("None", false));
     const Handle<SceneObject> stranger = &Pooled("Stranger").Instantiate();

@@ -20,7 +20,8 @@ protected:
 TEST_F(Items, AStoreAnnouncesEveryChange)
 {
     std::vector<std::tuple<int, int, bool>> changes;
-    _store.e_onItemChange.Subscribe(*this, [&](const Item& now, int delta, bool isNew) { changes.emplace_back(now.amount, delta, isNew); });
+    _store.e_onItemChange.Subscribe(
+        *this, [&](const Item& now, int delta, bool isNew) { changes.emplace_back(now.amount, delta, isNew); });
     _store.Add(Coins(5, 3), true);
     _store.Add(Coins(4, 99), true);
     EXPECT_FALSE(_store.Remove(Coins(4), true));

@@ -36,7 +36,8 @@ protected:
         if (update)
             update(config);
         auto& boxes = Make<LootBoxController>(config, Make<GACHA>());
-        boxes.e_onLootBoxOpenReward.Subscribe(*this, [this](const LootBoxData&, int, const std::vector<Item>& items) { _rewards = items; });
+        boxes.e_onLootBoxOpenReward.Subscribe(
+            *this, [this](const LootBoxData&, int, const std::vector<Item>& items) { _rewards = items; });
         boxes.BeginPlay();
         return boxes;
     }
@@ -134,11 +135,13 @@ TEST_F(LootBoxes, BoxesGoOnOpeningWhileTheGameIsClosed)
 TEST_F(LootBoxes, AnUpdateRetunesASupplyBoxOrTakesItAway)
 {
     Launch(MORNING).OpenSlot(0);
-    LootBoxController& boxes = Launch(MORNING, [](LootBoxConfigSO& config) { config.lootBoxes[0].openConditions.max = 10; });
+    LootBoxController& boxes =
+        Launch(MORNING, [](LootBoxConfigSO& config) { config.lootBoxes[0].openConditions.max = 10; });
     EXPECT_EQ(boxes.GetMyBox(0)->openConditions.max, 10);
     EXPECT_EQ(boxes.GetMyBox(0)->state, OPENING);
 
-    EXPECT_FALSE(Launch(MORNING, [](LootBoxConfigSO& config) { config.storeDataSettings.slots[0].reset(); }).GetMyBox(0));
+    EXPECT_FALSE(
+        Launch(MORNING, [](LootBoxConfigSO& config) { config.storeDataSettings.slots[0].reset(); }).GetMyBox(0));
 }
 
 TEST_F(LootBoxes, ASupplyEntryWithoutADefinitionCostsThePlayerNoBoxes)

@@ -31,7 +31,9 @@ void SetVolumeOf(AudioSource* source, float volume)
 } // namespace
 
 Audio::Audio(Setup setup)
-    : m_globalSoundDelay(setup.GlobalSoundDelay), m_sfxSource(setup.Sfx), m_uiSource(setup.Ui),
+    : m_globalSoundDelay(setup.GlobalSoundDelay),
+      m_sfxSource(setup.Sfx),
+      m_uiSource(setup.Ui),
       m_musicSource(setup.Music)
 {}
 

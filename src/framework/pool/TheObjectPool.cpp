@@ -5,7 +5,8 @@
 #include "framework/utilities/ExtensionMethods.h"
 
 TheObjectPool::TheObjectPool(Contents contents)
-    : m_pools(std::move(contents.Pools)), m_sceneObjects(std::move(contents.SceneObjects)),
+    : m_pools(std::move(contents.Pools)),
+      m_sceneObjects(std::move(contents.SceneObjects)),
       m_materials(std::move(contents.Materials))
 {}
 
