@@ -111,8 +111,9 @@ private:
     void MarkTerritory();
     void UpdateLevel(bool updateCulture);
     void UpdateTerritory(bool withBounce);
-    void ShowModel(int set, int level);
-    void CelebrateGrowth();
+    void ShowNeutralModel();
+    void ShowModel(const FractionInfo& culture, int set, int level);
+    void AnnounceNewLook();
 
     std::string _name = "City";
     Fraction* _owner = nullptr;

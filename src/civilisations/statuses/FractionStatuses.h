@@ -20,7 +20,7 @@ public:
     const FractionStatus& GetStatus(FractionStatusType statusType) const;
 
     /// Takes the place of an active status of the same kind, which is removed first.
-    void AddStatus(const FractionStatusData& statusData);
+    void AddStatus(FractionStatusData statusData);
     void RemoveStatus(FractionStatusType statusType);
 
     /// Ticks every status, and removes those that have run out.

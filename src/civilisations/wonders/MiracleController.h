@@ -38,6 +38,7 @@ private:
     const HexUpgrade& EntryOf(InteractionActionType miracleType) const;
     void GiveToOwner(const MiracleData& miracle);
     void TakeFromOwner(const MiracleData& miracle);
+    void Disown(const MiracleData& miracle);
     void ShowProgress(const MiracleData& miracle);
     void Complete(const MiracleData& miracle);
 
