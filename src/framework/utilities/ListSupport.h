@@ -17,3 +17,9 @@ public:
         return list;
     }
 };
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value)
+{
+    return std::ranges::find(list, value) != std::ranges::end(list);
+}
