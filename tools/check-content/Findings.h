@@ -1,10 +1,19 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+
 #include <fmt/format.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+/// The file that a settings asset was read from.
+template <class Asset>
+std::string PlaceOf(const Asset& asset)
+{
+    return Assets::FileOf(Assets::NameOf(&asset));
+}
 
 /// The breaches of the content's rules that have been found so far.
 class Findings {

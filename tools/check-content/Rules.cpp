@@ -12,6 +12,10 @@ struct Topic {
 };
 
 constexpr Topic TOPICS[] = {
+    {"cultures", CheckCultures},
+    {"statuses", CheckStatuses},
+    {"improvements", CheckImprovements},
+    {"technologies", CheckTechnologies},
     {"maps", CheckMaps},
     {"the tutorial's session", CheckTutorialSession},
     // Last, since it sees only what has been read by then.

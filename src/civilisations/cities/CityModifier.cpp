@@ -282,7 +282,8 @@ bool CityModifier::TryBuyUnitOfProgression(UnitProgressionType type)
     if (level == FractionProgress::LOCKED || (isShip && !HasDock()))
         return false;
 
-    const UnitOfLevel unit = _globalSOContainer->UnitsProgression->GetProgressionOfLevel(type, _owner->Culture(), level);
+    const UnitOfLevel unit =
+        _globalSOContainer->UnitsProgression->GetProgressionOfLevel(type, _owner->Culture(), level);
     return unit.Settings && TryBuyUnit(unit.Settings->UnitType, isShip ? _dockDestination : nullptr);
 }
 

@@ -18,16 +18,11 @@ AssetKinds<FractionFeature> FractionFeature::Kinds()
 {
     using Kind = AssetKind<FractionFeature>;
     return {
-        Kind::Of<AztecFeature>("AztecFeature"),
-        Kind::Of<ChinaFeature>("ChinaFeature"),
-        Kind::Of<GermanyFeatures>("GermanyFeatures"),
-        Kind::Of<GreeceFeature>("GreeceFeature"),
-        Kind::Of<IndiaFeatures>("IndiaFeatures"),
-        Kind::Of<JapanFeature>("JapanFeature"),
-        Kind::Of<NeutralFeatures>("NeutralFeatures"),
-        Kind::Of<NorwayFeature>("NorwayFeature"),
-        Kind::Of<PersiaFeature>("PersiaFeature"),
-        Kind::Of<RomeFeature>("RomeFeature"),
+        Kind::Of<AztecFeature>("AztecFeature"),       Kind::Of<ChinaFeature>("ChinaFeature"),
+        Kind::Of<GermanyFeatures>("GermanyFeatures"), Kind::Of<GreeceFeature>("GreeceFeature"),
+        Kind::Of<IndiaFeatures>("IndiaFeatures"),     Kind::Of<JapanFeature>("JapanFeature"),
+        Kind::Of<NeutralFeatures>("NeutralFeatures"), Kind::Of<NorwayFeature>("NorwayFeature"),
+        Kind::Of<PersiaFeature>("PersiaFeature"),     Kind::Of<RomeFeature>("RomeFeature"),
     };
 }
 
@@ -49,12 +44,14 @@ float GermanyFeatures::GetImprovmentIncome(const HexUpgrade& hexUpgrade, const F
 
 float GermanyFeatures::GetImprovmentPopulation(const HexUpgrade& hexUpgrade, const Fraction& fraction) const
 {
-    return FractionFeature::GetImprovmentPopulation(hexUpgrade, fraction) + BonusFor(hexUpgrade, Upgradable, ExtraPopulation);
+    return FractionFeature::GetImprovmentPopulation(hexUpgrade, fraction) +
+           BonusFor(hexUpgrade, Upgradable, ExtraPopulation);
 }
 
 float GreeceFeature::GetImprovmentPopulation(const HexUpgrade& hexUpgrade, const Fraction& fraction) const
 {
-    return FractionFeature::GetImprovmentPopulation(hexUpgrade, fraction) + BonusFor(hexUpgrade, Upgrades, ExtraPopulation);
+    return FractionFeature::GetImprovmentPopulation(hexUpgrade, fraction) +
+           BonusFor(hexUpgrade, Upgrades, ExtraPopulation);
 }
 
 float IndiaFeatures::GetImprovmentIncome(const HexUpgrade& hexUpgrade, const Fraction& fraction) const
@@ -64,7 +61,8 @@ float IndiaFeatures::GetImprovmentIncome(const HexUpgrade& hexUpgrade, const Fra
 
 float IndiaFeatures::GetImprovmentPopulation(const HexUpgrade& hexUpgrade, const Fraction& fraction) const
 {
-    return FractionFeature::GetImprovmentPopulation(hexUpgrade, fraction) + BonusFor(hexUpgrade, Upgrades, ExtraPopulation);
+    return FractionFeature::GetImprovmentPopulation(hexUpgrade, fraction) +
+           BonusFor(hexUpgrade, Upgrades, ExtraPopulation);
 }
 
 float RomeFeature::GetImprovmentIncome(const HexUpgrade& hexUpgrade, const Fraction& fraction) const

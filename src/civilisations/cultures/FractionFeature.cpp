@@ -66,7 +66,8 @@ int FractionFeature::GetUnitHP(UnitType unitType, const Fraction& fraction, int 
 
 float FractionFeature::GetCityIncome(const CityModifier& city, const Fraction& fraction, float originalIncome) const
 {
-    return fraction.Statuses().GetCityIncome(city, originalIncome + fraction.FractionMiracle().GetExtraCityIncome(city));
+    return fraction.Statuses().GetCityIncome(city,
+                                             originalIncome + fraction.FractionMiracle().GetExtraCityIncome(city));
 }
 
 int FractionFeature::GetTargetCityLevel(float population) const

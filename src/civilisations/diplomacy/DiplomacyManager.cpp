@@ -83,8 +83,8 @@ void DiplomacyManager::Deserialize(const LoadSupport& loadSupport)
                                                 : loadSupport.CivilizationPairs[culture];
     };
     for (const SerializableDiplomacyObject& saved : loadSupport.SessionData->Diplomacy.DiplomacyObjects) {
-        _diplomasyObjects.push_back(
-            {civilizationOf(saved.Culture1), civilizationOf(saved.Culture2), saved.DiplomacyStatus, saved.EmbassyStatus});
+        _diplomasyObjects.push_back({civilizationOf(saved.Culture1), civilizationOf(saved.Culture2),
+                                     saved.DiplomacyStatus, saved.EmbassyStatus});
     }
     FollowSteps();
 }

@@ -14,7 +14,8 @@ std::string OfferSettings::GetPeaceString(const Fraction& civilization) const
 std::string OfferSettings::GetEmbassyString(const Fraction& civilization) const
 {
     const std::string embassy = StringUtility::GetColoredString(Locale::GetText("SID_EMBASSY"), EmbassyColor);
-    return Replace(Replace(EmbassyString.Text(), CultureKey, civilization.Culture().ColoredName()), EmbassyKey, embassy);
+    return Replace(Replace(EmbassyString.Text(), CultureKey, civilization.Culture().ColoredName()), EmbassyKey,
+                   embassy);
 }
 
 std::string OfferSettings::GetPeaceRejectString(const Fraction& civilization) const

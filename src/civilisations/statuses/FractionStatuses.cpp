@@ -95,7 +95,8 @@ const SideNotificationInfo& FractionStatuses::GetNotification(const FractionStat
 {
     const FractionStatus& status = GetStatus(data.Type);
     if (!_notifications.ContainsKey(data.Type)) {
-        SideNotificationInfo fresh(status.Icon, std::bind_front(&FractionStatuses::OnClick, this), NOTIFICATION_ORDER, true, 0);
+        SideNotificationInfo fresh(status.Icon, std::bind_front(&FractionStatuses::OnClick, this), NOTIFICATION_ORDER,
+                                   true, 0);
         fresh.TopContent.Text = data.Name;
         fresh.BottomContent.Text = status.DescriptionLocale();
         fresh.FractionStatusType = data.Type;

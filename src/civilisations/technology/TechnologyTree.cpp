@@ -2,7 +2,8 @@
 
 #include "framework/utilities/ListSupport.h"
 
-void TechnologyTree::SetTechnology(const TechnologyInfo* technology, std::vector<const TechnologyInfo*> outputs, Vec3 position)
+void TechnologyTree::SetTechnology(const TechnologyInfo* technology, std::vector<const TechnologyInfo*> outputs,
+                                   Vec3 position)
 {
     TreeElementData element{technology, position, std::move(outputs)};
     if (!Contains(TreeElements, element))

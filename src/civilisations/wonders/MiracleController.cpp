@@ -113,7 +113,8 @@ const SideNotificationInfo& MiracleController::GetNotification(const MiracleData
 {
     if (!_notifications.ContainsKey(miracle.MiracleType)) {
         SideNotificationInfo fresh(miracle.Feature().ProgressIcon,
-                                   std::bind_front(&MiracleController::OnNotificationClick, this), NOTIFICATION_ORDER, true, 0);
+                                   std::bind_front(&MiracleController::OnNotificationClick, this), NOTIFICATION_ORDER,
+                                   true, 0);
         fresh.TopContent.Text = miracle.HexUpgrade->NameLocale();
         fresh.BottomContent.Text = miracle.Feature().GetDescription();
         fresh.InteractionActionType = miracle.MiracleType;
