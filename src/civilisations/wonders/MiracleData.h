@@ -1,6 +1,7 @@
 #pragma once
 
-#include "civilisations/improvements/InteractionActionType.h"
+#include "civilisations/improvements/HexUpgrade.h"
+#include "civilisations/wonders/HexUpgradeFeature.h"
 #include "engine/core/Handle.h"
 #include "engine/records/SerializableDictionary.h"
 
@@ -9,8 +10,6 @@
 class CityModifier;
 class Fraction;
 class HexDestination;
-struct HexUpgrade;
-struct HexUpgradeFeature;
 
 /// A wonder that has been started. Only its type and its hex's ID survive a save.
 struct MiracleData {
