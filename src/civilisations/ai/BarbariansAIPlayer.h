@@ -5,6 +5,7 @@
 
 class CameraContolller;
 class CityModifier;
+class UnitSpawner;
 struct BarbariansAITypeSettings;
 
 /// Plays the neutral player: its camps send out raiders, which fight, loot and sack, but never take a city.
@@ -22,6 +23,7 @@ private:
 
     Routine UnitsProcess();
     Routine UnitProcess(Handle<Unit> unit, Hexes availableHexes);
+    Routine DwellOn(Handle<Unit> unit, float seconds);
     void BarbCity(Unit& unit, CityModifier& city);
     static std::vector<CityModifier*> GetCitiesInRange(const Hexes& availableHexes);
 
@@ -31,4 +33,5 @@ private:
 
     const BarbariansAITypeSettings* _barbariansAITypeSettings = nullptr;
     Inject<CameraContolller> _cameraContolller;
+    Inject<UnitSpawner> _unitSpawner;
 };
