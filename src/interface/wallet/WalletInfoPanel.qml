@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Stonevale.Widgets
+import Stonevale.Interface
+
+WalletInfoPanelBase {
+    showHideAnimatedPanel: panel
+    income: income
+    maintenance: upkeep
+
+    ShowHideAnimatedPanel {
+        id: panel
+
+        objectName: "walletInfo"
+        y: -10 * (1 - openness)
+        width: grid.width + 2 * Theme.padding
+        height: grid.height + 2 * Theme.gap
+        opacity: openness
+
+        Slab { anchors.fill: parent; radius: Theme.radius }
+
+        GridLayout {
+            id: grid
+
+            anchors.centerIn: parent
+            columns: 3
+            columnSpacing: Theme.gap
+
+            Picture { sprite: "icons/figures/Income" }
+            Label { key: "SID_INCOME" }
+            Label { id: income; Layout.alignment: Qt.AlignRight; color: Theme.good; bold: true }
+            Picture { sprite: "icons/figures/Upkeep" }
+            Label { key: "SID_ARMY_UPKEEP" }
+            Label { id: upkeep; Layout.alignment: Qt.AlignRight; color: Theme.bad; bold: true }
+        }
+    }
+}
