@@ -15,6 +15,7 @@ SettingsButtonsInitializer {
         width: 88
         height: 92
         scale: 1 + 0.2 * pulse
+        isGeneralButton: true
         available: isOn
         sprite: "icons/controls/" + icon + (isOn ? "On" : "Off")
     }

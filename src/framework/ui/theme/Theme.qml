@@ -17,6 +17,7 @@ QtObject {
 
     // Deep enough to carry white text.
     readonly property color action: "#2B8239"
+    readonly property color guide: "#2F6CB3"
     readonly property color danger: "#B93A32"
     readonly property color unavailable: "#4A505C"
 

@@ -1,0 +1,21 @@
+import QtQuick
+import Stonevale.Widgets
+import Stonevale.Interface
+
+EndStepPanelBase {
+    id: panel
+
+    implicitWidth: 172
+    implicitHeight: 54
+    button: button
+
+    TextButton {
+        id: button
+
+        objectName: "endTurn"
+        anchors.fill: parent
+        color: panel.endsTurn ? Theme.action : Theme.guide
+        size: 15
+        sound: ""
+    }
+}

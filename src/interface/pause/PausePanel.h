@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/panels/ShowHidePanel.h"
+#include "interface/settings/SettingsButtonsInitializer.h"
+
+/// The switches and the way back to the menu. The world keeps running behind it.
+class PausePanel : public Widget {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PausePanelBase)
+
+public:
+    void Pause();
+    void Hide();
+
+    /// Saves nothing: the game continues from the start of this turn.
+    static void Exit();
+    SettingsButtonsInitializer& Switches() const { return *_switches; }
+
+private:
+    TEMPLATE_PART(ShowHidePanel, showHidePanel)
+    TEMPLATE_PART(SimpleButton, resumeButton)
+    TEMPLATE_PART(SimpleButton, exitButton)
+    TEMPLATE_PART(SettingsButtonsInitializer, switches)
+
+    void Awake() override;
+};
