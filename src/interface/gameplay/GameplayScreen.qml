@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Stonevale.Widgets
+import Stonevale.Interface
+
+// The whole interface of a running game, from back to front.
+UIController {
+    id: screen
+
+    anchors.fill: parent
+    stepsText: turn.label
+    pauseButton: pauseButton
+    pausePanel: pausePanel
+    endStepPanel: endTurn
+    technologyButton: technologyButton
+    diplomacyButton: diplomacyButton
+    maintenanceRewardPanel: upkeepWarning
+    finalLeaderboard: leaderboard
+    gameplayInterface: bars
+
+    OverheadWidgets { id: overhead }
+
+    SafeArea {
+        GameplayInterface {
+            id: bars
+
+            anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; margins: Theme.gap }
+            width: Theme.columnWidth - 2 * Theme.gap
+            objects: [overhead, topBar, sideNotices, sheets, bottomBar]
+
+            RowLayout {
+                id: topBar
+
+                width: bars.width
+                spacing: 5
+
+                PauseButton {
+                    id: pauseButton
+
+                    implicitWidth: pause.width
+                    implicitHeight: pause.height
+                    button: pause
+
+                    RoundButton { id: pause; objectName: "pause"; key: "SID_PAUSE"; sprite: "icons/controls/Pause" }
+                }
+
+                UIWallet { Layout.fillWidth: true; walletInfoPanel: walletInfo; dynamicCurrencyParent: coins }
+                Counter { id: turn; sprite: "icons/figures/Turn"; label.objectName: "turnText" }
+            }
+
+            SideNotificationsManager {
+                id: sideNotices
+
+                anchors { top: topBar.bottom; topMargin: Theme.gap }
+                notifiactionsParent: noticeColumn
+
+                Flow { id: noticeColumn; height: 300; flow: Flow.TopToBottom; spacing: 2 }
+            }
+
+            // The selection's sheets rise from the bottom of this item.
+            Item {
+                id: sheets
+
+                anchors { left: parent.left; right: parent.right; bottom: bottomBar.top; bottomMargin: Theme.gap }
+            }
+
+            RowLayout {
+                id: bottomBar
+
+                anchors.bottom: parent.bottom
+                width: bars.width
+                spacing: Theme.gap
+
+                RoundButton { id: technologyButton; objectName: "technologies"; implicitWidth: 54; implicitHeight: 56; key: "SID_TECHNOLOGIES"; sprite: "icons/controls/Technology" }
+                RoundButton { id: diplomacyButton; objectName: "diplomacy"; implicitWidth: 54; implicitHeight: 56; key: "SID_DIPLOMACY"; sprite: "icons/controls/Diplomacy" }
+                Item { Layout.fillWidth: true }
+                EndStepPanel { id: endTurn }
+            }
+
+            NotifyManager {
+                anchors { top: topBar.bottom; topMargin: Theme.gap; right: parent.right }
+                width: bars.width - Theme.touchSize - 5
+            }
+
+            WalletInfoPanel { id: walletInfo; x: Theme.touchSize + 5; y: topBar.height }
+            CloudTip {}
+        }
+
+        // Dialogs and full screens.
+        MaintenanceRewardPanel { id: upkeepWarning }
+        PausePanel { id: pausePanel }
+        FinalLeaderboard { id: leaderboard }
+    }
+
+    Item { id: coins }
+}

@@ -1,0 +1,103 @@
+#include "interface/overhead/OverheadWidgets.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/maths/Curve.h"
+#include "framework/ui/base/UiRoot.h"
+#include "interface/overhead/CityInfoPanel.h"
+#include "world/camera/CameraContolller.h"
+#include "world/units/Unit.h"
+
+namespace {
+
+struct OverheadWidgetsSettings {
+    Curve ScaleByZoom; ///< From 0, the closest, to 1.
+};
+BOOST_DESCRIBE_STRUCT(OverheadWidgetsSettings, (), (ScaleByZoom))
+
+const Tuning<OverheadWidgetsSettings> SETTINGS("scene/OverheadWidgets");
+
+} // namespace
+
+void OverheadWidgets::CreateCityWidget(CityModifier& city)
+{
+    Create<CityInfoPanel>("CityInfoPanel").Initialize(city);
+}
+
+void OverheadWidgets::CreateUnitWidget(Unit& unit)
+{
+    std::erase(_unitWidgets, nullptr);
+    _unitWidgets.emplace_back(&Create<UnitInfoPanel>("UnitInfoPanel"))->Initialize(unit);
+}
+
+void OverheadWidgets::UpdateUnitWidget(Unit& unit)
+{
+    if (UnitInfoPanel* widget = WidgetOf(unit))
+        widget->UpdateInfo();
+}
+
+void OverheadWidgets::SetUnitWidgetDimmed(Unit& unit, bool isDimmed)
+{
+    if (UnitInfoPanel* widget = WidgetOf(unit))
+        widget->SetAlfaState(!isDimmed);
+}
+
+void OverheadWidgets::SetUnitWidgetVisible(Unit& unit, bool isVisible, float duration)
+{
+    if (UnitInfoPanel* widget = WidgetOf(unit))
+        widget->Grow(isVisible, duration);
+}
+
+void OverheadWidgets::PostponePopup(const Unit& unit, int difference)
+{
+    if (!_postponed.ContainsKey(unit.ID()))
+        _postponed.Add(unit.ID(), {unit.Object().Position()});
+    _postponed[unit.ID()].Difference += difference;
+}
+
+void OverheadWidgets::Awake()
+{
+    Container::Bind<OverheadWidgets>(*this);
+    Container::Bind<OverheadWidgetsPort>(*this);
+    StartRoutine(FollowWorld());
+}
+
+Routine OverheadWidgets::FollowWorld()
+{
+    const Inject<CameraContolller> camera;
+    for (;;) {
+        co_await EndOfFrame{};
+        ShowPopups();
+        std::erase(_widgets, nullptr);
+        const float zoomScale = SETTINGS->ScaleByZoom.Evaluate(camera->FovPercent());
+        for (OverheadWidget* widget : _widgets)
+            widget->Follow(camera->Camera(), zoomScale);
+    }
+}
+
+void OverheadWidgets::ShowPopups()
+{
+    for (const auto& [id, popup] : _postponed) {
+        if (popup.Difference != 0)
+            Create<UnitHealthChangedVisualizer>("UnitHealthChangedVisualizer")
+                .Initialize(popup.Position, popup.Difference);
+    }
+    _postponed.Clear();
+}
+
+template <class T>
+T& OverheadWidgets::Create(const char* templateName)
+{
+    T& widget = UiRoot::Create<T>(templateName, *this);
+    widget.setVisible(false);
+    _widgets.emplace_back(&widget);
+    return widget;
+}
+
+UnitInfoPanel* OverheadWidgets::WidgetOf(const Unit& unit) const
+{
+    for (UnitInfoPanel* widget : _unitWidgets) {
+        if (widget && widget->Subject() == &unit)
+            return widget;
+    }
+    return nullptr;
+}

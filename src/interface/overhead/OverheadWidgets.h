@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/records/SerializableDictionary.h"
+#include "interface/overhead/UnitInfoPanel.h"
+#include "ports/OverheadWidgetsPort.h"
+
+/// The layer of all widgets that hang over the world. It makes them, and moves them once the frame is complete.
+class OverheadWidgets : public Widget, public OverheadWidgetsPort {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void CreateCityWidget(CityModifier& city) override;
+    void CreateUnitWidget(Unit& unit) override;
+    void UpdateUnitWidget(Unit& unit) override;
+    void SetUnitWidgetDimmed(Unit& unit, bool isDimmed) override;
+    void SetUnitWidgetVisible(Unit& unit, bool isVisible, float duration) override;
+
+    /// All of a unit's changes in one frame make one popup, which outlives the unit.
+    void PostponePopup(const Unit& unit, int difference);
+
+private:
+    struct Popup {
+        Vec3 Position;
+        int Difference = 0;
+    };
+
+    void Awake() override;
+    Routine FollowWorld();
+    void ShowPopups();
+    template <class T>
+    T& Create(const char* templateName);
+
+    /// Null once the unit is dead.
+    UnitInfoPanel* WidgetOf(const Unit& unit) const;
+
+    std::vector<Handle<OverheadWidget>> _widgets;
+    std::vector<Handle<UnitInfoPanel>> _unitWidgets;
+    SerializableDictionary<std::string, Popup> _postponed;
+};

@@ -1,0 +1,101 @@
+#include "interface/overhead/UnitInfoPanel.h"
+
+#include "civilisations/cultures/FractionInfo.h"
+#include "civilisations/fraction/Fraction.h"
+#include "engine/assets/Assets.h"
+#include "interface/overhead/OverheadWidgets.h"
+#include "world/units/Unit.h"
+#include "world/visuals/EffectsManager.h"
+
+namespace {
+
+struct UnitInfoPanelSettings {
+    float AlfaPercent = 0.5F;
+    float AlfaDuration = 0.5F;
+    float ReactionDuration = 0;
+    Vec3 PopupSpawnBias{0};
+    Vec3 PopupMoveBias{0};
+    float PopupMoveDuration = 0;
+};
+BOOST_DESCRIBE_STRUCT(UnitInfoPanelSettings, (),
+                      (AlfaPercent, AlfaDuration, ReactionDuration, PopupSpawnBias, PopupMoveBias, PopupMoveDuration))
+
+const Tuning<UnitInfoPanelSettings> SETTINGS("scene/UnitInfoPanel");
+
+constexpr int SHAKES = 6;
+
+} // namespace
+
+void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference)
+{
+    _text = ToQt(fmt::format("{:+}", difference));
+    _isDamage = difference < 0;
+    const Vec3 start = _position = unitPosition + SETTINGS->PopupSpawnBias;
+    const auto rise = [this, start](float progress) {
+        _position = start + SETTINGS->PopupMoveBias * progress;
+        _age = progress;
+    };
+    Animate(SETTINGS->PopupMoveDuration, rise).SetEase(Ease::InOutSine).OnComplete([this] { Destroy(); });
+}
+
+void UnitInfoPanel::Initialize(Unit& unit)
+{
+    _unit = &unit;
+    unit.Updated.Subscribe(*this, &UnitInfoPanel::UpdateInfo);
+    unit.HealthChanged.Subscribe(*this, &UnitInfoPanel::OnHealthChanged);
+    unit.Die.Subscribe(*this, [this] { Destroy(); });
+    UpdateOwner();
+    UpdateInfo();
+}
+
+void UnitInfoPanel::UpdateOwner()
+{
+    _badgeColor = ToQt(_unit->Owner().Color());
+    _iconColor = ToQt(_unit->Owner().Culture().UnitIconColor);
+    _icon = ToQt(_unit->GetUnitInfo().Icon.Name);
+}
+
+void UnitInfoPanel::UpdateInfo()
+{
+    const UnitInfo info = _unit->GetUnitInfo();
+    _health = info.CurrentHealth;
+    _combatPower = info.GetAttackDamage();
+    _badgeColor = ToQt(_unit->Owner().Color());
+    _hasSecondLife = !info.LethalDamageReceived;
+    _killsBack = info.KillEnemyOnDie;
+}
+
+void UnitInfoPanel::SetAlfaState(bool visible)
+{
+    _fade.Stop();
+    _fade = TweenOpacity(*this, visible ? 1 : SETTINGS->AlfaPercent, SETTINGS->AlfaDuration);
+}
+
+void UnitInfoPanel::Grow(bool isShown, float seconds)
+{
+    const float target = isShown ? 1 : 0;
+    _growing.Stop();
+    if (seconds > 0)
+        _growing = Animate(_growth, target, seconds, [this](float now) { _growth = now; });
+    else
+        _growth = target;
+}
+
+Vec3 UnitInfoPanel::WorldPoint() const
+{
+    return _unit->InfoPanelPoint().Position();
+}
+
+void UnitInfoPanel::OnHealthChanged(int difference)
+{
+    if (difference == 0 || !_unit->IsVisible())
+        return;
+    _reaction.Stop();
+    _reaction = Animate(SETTINGS->ReactionDuration, [this, difference](float progress) {
+        _shake = difference < 0 ? Punch(progress, SHAKES, 1) : 0;
+        _pulse = difference > 0 ? Punch(progress, 1, 0) : 0;
+    });
+    if (difference > 0)
+        _effectsManager->Create(EffectType::Damage, _unit->DamagePoint().Position());
+    Container::Resolve<OverheadWidgets>().PostponePopup(*_unit, difference);
+}
