@@ -1,0 +1,64 @@
+#use GlobalSOContainer ChanceUtility EventDialogPort EventsSettings TutorialSession HexCreator <utility>
+
+namespace {
+
+constexpr float EVEN_CHANCE = 50;
+constexpr float LUCK_PER_EVENT = 0.5F;
+
+} // namespace
+
+void EventManager::Awake()
+{
+    _eventsIsActive = !TutorialSession::IsDue();
+    if (_eventsIsActive)
+        RestartCountdown();
+}
+
+void EventManager::PlayerStartStep(Player& player, StepStart onComplete)
+{
+    // Ruins reached by the last walk of a step may still be unanswered, and there is only one dialog.
+    GameEvent* event = _eventsIsActive && !_ruins ? Roll() : nullptr;
+    if (!event || !event->CheckFeasibility()) {
+        onComplete(player);
+        return;
+    }
+    _moveStepAction = [&player, onComplete = std::move(onComplete)] { onComplete(player); };
+    event->Show();
+}
+
+GameEvent* EventManager::Roll()
+{
+    if (--_remainingSteps > 0 && !_requiredEvent)
+        return nullptr;
+    RestartCountdown();
+
+    const bool isPositive = ChanceUtility::ChanceOf(EVEN_CHANCE + EVEN_CHANCE * _currentValue);
+    _currentValue += isPositive ? -LUCK_PER_EVENT : LUCK_PER_EVENT;
+    if (_requiredEvent)
+        return std::exchange(_requiredEvent, nullptr);
+    return &_globalSOContainer->EventsSettings->GetEvent(isPositive);
+}
+
+void EventManager::ShowRuins(HexCreator& hex)
+{
+    if (IsEventUnderWay())
+        return;
+    _ruins = &hex;
+    _globalSOContainer->EventsSettings->GetRuinsEvent().Show();
+}
+
+void EventManager::MoveStep()
+{
+    if (_moveStepAction) {
+        std::exchange(_moveStepAction, nullptr)();
+    } else if (_ruins) {
+        RestartCountdown();
+        std::exchange(_ruins, nullptr)->ApplyInteraction(InteractionActionType::Remove);
+    }
+    _eventPanel->MoveStep();
+}
+
+void EventManager::RestartCountdown()
+{
+    _remainingSteps = _globalSOContainer->EventsSettings->TurnsLimit.Value();
+}
