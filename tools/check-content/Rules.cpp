@@ -16,6 +16,8 @@ constexpr Topic TOPICS[] = {
     {"statuses", CheckStatuses},
     {"improvements", CheckImprovements},
     {"technologies", CheckTechnologies},
+    {"computer players", CheckComputerPlayers},
+    {"events", CheckEvents},
     {"maps", CheckMaps},
     {"the tutorial's session", CheckTutorialSession},
     // Last, since it sees only what has been read by then.

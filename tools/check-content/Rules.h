@@ -10,6 +10,8 @@ void CheckCultures(const GlobalSOContainer& settings, Findings& findings);
 void CheckStatuses(const GlobalSOContainer& settings, Findings& findings);
 void CheckImprovements(const GlobalSOContainer& settings, Findings& findings);
 void CheckTechnologies(const GlobalSOContainer& settings, Findings& findings);
+void CheckComputerPlayers(const GlobalSOContainer& settings, Findings& findings);
+void CheckEvents(const GlobalSOContainer& settings, Findings& findings);
 void CheckMaps(const GlobalSOContainer& settings, Findings& findings);
 void CheckTutorialSession(const GlobalSOContainer& settings, Findings& findings);
 /// Every model builds, and every file and text that the settings name exists.

@@ -1,4 +1,14 @@
-#use CitiesSettings FractionFeature FractionInfo StatusKinds TechnologyInfo HexUpgradeFeature NaturalDisasters NegativeEvents PositiveEvents ProjectileTemplate UnitSettings
+#include "civilisations/cities/CitiesSettings.h"
+#include "civilisations/cultures/FractionFeature.h"
+#include "civilisations/cultures/FractionInfo.h"
+#include "civilisations/statuses/StatusKinds.h"
+#include "civilisations/technology/TechnologyInfo.h"
+#include "civilisations/wonders/HexUpgradeFeature.h"
+#include "session/events/NaturalDisasters.h"
+#include "session/events/NegativeEvents.h"
+#include "session/events/PositiveEvents.h"
+#include "world/combat/ProjectileTemplate.h"
+#include "world/units/UnitSettings.h"
 
 AssetKinds<GameEvent> GameEvent::Kinds()
 {

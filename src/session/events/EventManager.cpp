@@ -1,4 +1,13 @@
-#use GlobalSOContainer ChanceUtility EventDialogPort EventsSettings TutorialSession HexCreator <utility>
+#include "session/events/EventManager.h"
+
+#include "app/GlobalSOContainer.h"
+#include "framework/utilities/ChanceUtility.h"
+#include "ports/EventDialogPort.h"
+#include "session/events/EventsSettings.h"
+#include "session/tutorial/TutorialSession.h"
+#include "world/hexes/HexCreator.h"
+
+#include <utility>
 
 namespace {
 

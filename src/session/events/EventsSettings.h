@@ -31,4 +31,5 @@ struct EventsSettings {
     GameEvent& GetEvent(bool isPositive) const { return _currentPresset->GetEvent(isPositive); }
     GameEvent& GetRuinsEvent() const { return *Random::Pick(RuinsEvents); }
 };
-BOOST_DESCRIBE_STRUCT(EventsSettings, (), (TurnsLimit, DefaultSolveCost, DefaultGoldReward, _pressets, RuinsEvents, AllEvents))
+BOOST_DESCRIBE_STRUCT(EventsSettings, (),
+                      (TurnsLimit, DefaultSolveCost, DefaultGoldReward, _pressets, RuinsEvents, AllEvents))

@@ -1,4 +1,10 @@
-#use CityModifier Fraction FractionProgress ListSupport UnitSpawner
+#include "session/events/FractionTool.h"
+
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/fraction/Fraction.h"
+#include "civilisations/technology/FractionProgress.h"
+#include "framework/utilities/ListSupport.h"
+#include "world/units/UnitSpawner.h"
 
 std::vector<HexNeighbor*> FractionTool::GetFractionTerritory(const Fraction& fraction)
 {

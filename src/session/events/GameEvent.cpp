@@ -1,4 +1,19 @@
-#use GameInstance GlobalSOContainer CityModifier FractionFeature Fraction Player StringUtility CoroutineSupprot IntTool EventDialogPort SoundManager EventManager EventsSettings PlayersManager
+#include "session/events/GameEvent.h"
+
+#include "app/GameInstance.h"
+#include "app/GlobalSOContainer.h"
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/cultures/FractionFeature.h"
+#include "civilisations/fraction/Fraction.h"
+#include "civilisations/fraction/Player.h"
+#include "framework/text/StringUtility.h"
+#include "framework/utilities/CoroutineSupprot.h"
+#include "framework/utilities/IntTool.h"
+#include "ports/EventDialogPort.h"
+#include "services/sound/SoundManager.h"
+#include "session/events/EventManager.h"
+#include "session/events/EventsSettings.h"
+#include "session/turns/PlayersManager.h"
 
 namespace {
 
@@ -68,8 +83,8 @@ void GameEvent::MultiplyIncomes(float factor) const
 
 void PositiveGameEvent::Offer(std::string title, std::string text, int rewardMoney)
 {
-    _eventPanel->ShowPositive(*this, std::move(title), std::move(text), Icon, [this] { return Apply(); },
-                              [this] { Cancel(); }, rewardMoney);
+    _eventPanel->ShowPositive(
+        *this, std::move(title), std::move(text), Icon, [this] { return Apply(); }, [this] { Cancel(); }, rewardMoney);
 }
 
 void PositiveGameEvent::OnAdApplyed()
@@ -98,8 +113,9 @@ float NegativeGameEvent::GetRewardMoney() const
 
 void NegativeGameEvent::Threaten(std::string text)
 {
-    _eventPanel->ShowNegative(*this, NameLocale(), std::move(text), GetRewardMoney(), GetSolveCost(), Icon,
-                              [this] { return Apply(); }, [this] { Cancel(); }, [this] { NegativeApply(); });
+    _eventPanel->ShowNegative(
+        *this, NameLocale(), std::move(text), GetRewardMoney(), GetSolveCost(), Icon, [this] { return Apply(); },
+        [this] { Cancel(); }, [this] { NegativeApply(); });
 }
 
 void NegativeGameEvent::NegativeApply()

@@ -32,7 +32,8 @@ public:
     LocaleKey GoldText{"SID_SOLVE"};
     LocaleKey IgnoreText{"SID_INGNORE"};
 
-    static constexpr std::array OPTIONAL_FIELDS{"RewardText", "GoldText", "IgnoreText", "SolveCostPercent", "RewardMoneyBonusPercent"};
+    static constexpr std::array OPTIONAL_FIELDS{"RewardText", "GoldText", "IgnoreText", "SolveCostPercent",
+                                                "RewardMoneyBonusPercent"};
     static AssetKinds<GameEvent> Kinds();
     virtual ~GameEvent() = default;
 
@@ -79,7 +80,8 @@ protected:
     Inject<EventManager> _eventManager;
     Inject<PlayersManager> _playersManager;
 };
-BOOST_DESCRIBE_STRUCT(GameEvent, (), (Name, Description, Icon, SelectionColor, AdRewardType, RewardText, GoldText, IgnoreText))
+BOOST_DESCRIBE_STRUCT(GameEvent, (),
+                      (Name, Description, Icon, SelectionColor, AdRewardType, RewardText, GoldText, IgnoreText))
 
 /// A gift, which only a watched ad brings.
 class PositiveGameEvent : public GameEvent {

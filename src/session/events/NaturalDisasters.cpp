@@ -1,4 +1,23 @@
-#use CityModifier Fraction ImprovmentModifier LootImprovmentTool ListSupport FractionTool CameraContolller Projectile ProjectileTemplate UnitFight FractionHexModifier HexCreator HexDestination HexNeighbor ModifiableHex Unit HexEffects TsunamiProjectile
+#include "session/events/NaturalDisasters.h"
+
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/fraction/Fraction.h"
+#include "civilisations/improvements/ImprovmentModifier.h"
+#include "civilisations/improvements/LootImprovmentTool.h"
+#include "framework/utilities/ListSupport.h"
+#include "session/events/FractionTool.h"
+#include "world/camera/CameraContolller.h"
+#include "world/combat/Projectile.h"
+#include "world/combat/ProjectileTemplate.h"
+#include "world/combat/UnitFight.h"
+#include "world/hexes/FractionHexModifier.h"
+#include "world/hexes/HexCreator.h"
+#include "world/hexes/HexDestination.h"
+#include "world/hexes/HexNeighbor.h"
+#include "world/hexes/ModifiableHex.h"
+#include "world/units/Unit.h"
+#include "world/visuals/HexEffects.h"
+#include "world/visuals/TsunamiProjectile.h"
 
 namespace {
 
@@ -18,7 +37,9 @@ Hexes OpenLandAmong(Hexes hexes)
 Hexes ShallowsBeside(const HexNeighbor& hex)
 {
     Hexes shallows = hex.Neighbors();
-    std::erase_if(shallows, [](const HexNeighbor* other) { return other->ModifiableHex().HexCreator().CellType() != CellType::Shallow; });
+    std::erase_if(shallows, [](const HexNeighbor* other) {
+        return other->ModifiableHex().HexCreator().CellType() != CellType::Shallow;
+    });
     return shallows;
 }
 
@@ -49,7 +70,9 @@ void LandDisasterEvent::Show()
     const CityModifier& city = *Random::Pick(ExposedCities());
     _targetHex = Random::Pick(OpenLandAmong(city.Territory()));
     _gameCamera->SetFollow(_targetHex->Object(), false);
-    Threaten(Describe({{"/city_name/", city.Name()}, {"/damage/", std::to_string(Damage)}, {"/hexes_count/", std::to_string(HexesCount)}}));
+    Threaten(Describe({{"/city_name/", city.Name()},
+                       {"/damage/", std::to_string(Damage)},
+                       {"/hexes_count/", std::to_string(HexesCount)}}));
 }
 
 Hexes LandDisasterEvent::PickNeighbors() const
@@ -117,7 +140,8 @@ Routine TsunamiEvent::Strike()
 {
     const HexNeighbor& water = *Random::Pick(ShallowsBeside(*_targetHex));
     _hasWaveBroken = false;
-    TsunamiProjectile::Create().Charge(water.HexDestination(), _targetHex->HexDestination(), [this] { _hasWaveBroken = true; });
+    TsunamiProjectile::Create().Charge(water.HexDestination(), _targetHex->HexDestination(),
+                                       [this] { _hasWaveBroken = true; });
     co_await Until{[this] { return _hasWaveBroken; }};
 
     for (const HexNeighbor* hex : _targetHex->GetHexesInRange(1))

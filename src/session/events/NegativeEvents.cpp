@@ -1,4 +1,18 @@
-#use CityModifier Fraction Player FractionStatuses StatusKinds Random FractionTool PlayersManager CameraContolller FreeLand HexDestination Unit UnitHealthChanger
+#include "session/events/NegativeEvents.h"
+
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/fraction/Fraction.h"
+#include "civilisations/fraction/Player.h"
+#include "civilisations/statuses/FractionStatuses.h"
+#include "civilisations/statuses/StatusKinds.h"
+#include "engine/core/Random.h"
+#include "session/events/FractionTool.h"
+#include "session/turns/PlayersManager.h"
+#include "world/camera/CameraContolller.h"
+#include "world/hexes/FreeLand.h"
+#include "world/hexes/HexDestination.h"
+#include "world/units/Unit.h"
+#include "world/units/UnitHealthChanger.h"
 
 void BarbariansEvent::Show()
 {
@@ -36,7 +50,8 @@ Routine RiotEvent::Strike()
 void FireEvent::Show()
 {
     _targetCity = &PickCity();
-    Threaten(Describe({{"/city_name/", _targetCity->Name()}, {"/turns_count/", std::to_string(_fireStatus->Duration)}}));
+    Threaten(
+        Describe({{"/city_name/", _targetCity->Name()}, {"/turns_count/", std::to_string(_fireStatus->Duration)}}));
 }
 
 Routine FireEvent::Strike()

@@ -1,4 +1,27 @@
-#use CityModifier FractionInfo Fraction FractrionWallet ImprovmentModifier FractionStatuses StatusKinds MiracleController StringUtility ListSupport NoticesPort SoundManager EventManager FractionTool PlayersManager CameraContolller FractionHexModifier FreeLand HexCreator HexNeighbor ModifiableHex HexUnlocker
+#include "session/events/PositiveEvents.h"
+
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/cultures/FractionInfo.h"
+#include "civilisations/fraction/Fraction.h"
+#include "civilisations/fraction/FractrionWallet.h"
+#include "civilisations/improvements/ImprovmentModifier.h"
+#include "civilisations/statuses/FractionStatuses.h"
+#include "civilisations/statuses/StatusKinds.h"
+#include "civilisations/wonders/MiracleController.h"
+#include "framework/text/StringUtility.h"
+#include "framework/utilities/ListSupport.h"
+#include "ports/NoticesPort.h"
+#include "services/sound/SoundManager.h"
+#include "session/events/EventManager.h"
+#include "session/events/FractionTool.h"
+#include "session/turns/PlayersManager.h"
+#include "world/camera/CameraContolller.h"
+#include "world/hexes/FractionHexModifier.h"
+#include "world/hexes/FreeLand.h"
+#include "world/hexes/HexCreator.h"
+#include "world/hexes/HexNeighbor.h"
+#include "world/hexes/ModifiableHex.h"
+#include "world/map/HexUnlocker.h"
 
 namespace {
 
@@ -73,7 +96,8 @@ void GreatPersonEvent::PickNameAndRival()
 std::string GreatPersonEvent::RejectionText() const
 {
     const std::string name = StringUtility::GetColoredString(_currentName, _nameSelectionColor, true);
-    return Replace(Replace(_rejectiongNotifyContent.Text(), "/name/", name), "/fraction_name/", _rival->Culture().ColoredName());
+    return Replace(Replace(_rejectiongNotifyContent.Text(), "/name/", name), "/fraction_name/",
+                   _rival->Culture().ColoredName());
 }
 
 void GreatPersonEvent::SendRejection(std::string text) const
@@ -89,8 +113,9 @@ bool GreatRulerEvent::CheckFeasibility() const
 void GreatRulerEvent::Show()
 {
     PickNameAndRival();
-    Offer(_currentName, Describe({{"/turns_count/", std::to_string(_rulerStatus->Duration)},
-                                  {"/gold_per_turn/", StringUtility::GetShortenStringValue(_rulerStatus->ExtraIncome)}}));
+    Offer(_currentName,
+          Describe({{"/turns_count/", std::to_string(_rulerStatus->Duration)},
+                    {"/gold_per_turn/", StringUtility::GetShortenStringValue(_rulerStatus->ExtraIncome)}}));
 }
 
 void GreatRulerEvent::Grant()
@@ -106,7 +131,9 @@ void GreatCommanderEvent::Show()
     PickNameAndRival();
     _targetEnemyCity = Random::Pick(_rival->Cities());
     _gameCamera->SetFollow(_targetCity->Object(), false);
-    Offer(_currentName, Describe({{"/city_name/", _targetCity->Name()}, {"/units_count/", std::to_string(UnitsCount)}, {"/name/", _currentName}}));
+    Offer(_currentName, Describe({{"/city_name/", _targetCity->Name()},
+                                  {"/units_count/", std::to_string(UnitsCount)},
+                                  {"/name/", _currentName}}));
 }
 
 void GreatCommanderEvent::OnDeclined()

@@ -95,7 +95,8 @@ protected:
     std::string _currentName;
     Handle<Fraction> _rival;
 };
-BOOST_DESCRIBE_STRUCT(GreatPersonEvent, (PositiveGameEvent), (Names, _rejectiongNotifyIcon, _rejectiongNotifyContent, _nameSelectionColor))
+BOOST_DESCRIBE_STRUCT(GreatPersonEvent, (PositiveGameEvent),
+                      (Names, _rejectiongNotifyIcon, _rejectiongNotifyContent, _nameSelectionColor))
 
 /// Brings gold for some turns. The rival gets nothing but the fame.
 class GreatRulerEvent final : public GreatPersonEvent {

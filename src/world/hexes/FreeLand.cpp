@@ -1,4 +1,7 @@
-#use HexDestination HexNeighbor
+#include "world/hexes/FreeLand.h"
+
+#include "world/hexes/HexDestination.h"
+#include "world/hexes/HexNeighbor.h"
 
 namespace {
 

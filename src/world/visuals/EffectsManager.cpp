@@ -21,13 +21,17 @@ GameEffect* EffectsManager::Create(EffectType type, Vec3 position)
         Log::Error("{0} doesn't attached to Effects Manager", EnumName(type));
         return nullptr;
     }
+    return &Create(*settings, position);
+}
 
-    SceneObject& object = Object().CreateChild(std::string(EnumName(type)));
+GameEffect& EffectsManager::Create(const GameEffectSettings& settings, Vec3 position)
+{
+    SceneObject& object = Object().CreateChild(settings.Model.Name);
     object.SetActive(IsInSight(position));
-    object.Add<ParticleSystem>(settings->Model).Play();
-    GameEffect& effect = object.Add<OneShotNoPoolEffect>(settings->EffectDuration);
+    object.Add<ParticleSystem>(settings.Model).Play();
+    GameEffect& effect = object.Add<OneShotNoPoolEffect>(settings.EffectDuration);
     effect.Play(position);
-    return &effect;
+    return effect;
 }
 
 bool EffectsManager::IsInSight(Vec3 position) const

@@ -23,6 +23,7 @@ class EffectsManager final : public Component {
 public:
     /// Plays the effect, unseen if the place is under fog. Null for a type without a template.
     GameEffect* Create(EffectType type, Vec3 position);
+    GameEffect& Create(const GameEffectSettings& settings, Vec3 position);
 
 private:
     bool IsInSight(Vec3 position) const;
