@@ -18,6 +18,7 @@ constexpr Topic TOPICS[] = {
     {"technologies", CheckTechnologies},
     {"computer players", CheckComputerPlayers},
     {"events", CheckEvents},
+    {"epochs", CheckEpochs},
     {"maps", CheckMaps},
     {"the tutorial's session", CheckTutorialSession},
     // Last, since it sees only what has been read by then.

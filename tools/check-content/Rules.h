@@ -12,6 +12,7 @@ void CheckImprovements(const GlobalSOContainer& settings, Findings& findings);
 void CheckTechnologies(const GlobalSOContainer& settings, Findings& findings);
 void CheckComputerPlayers(const GlobalSOContainer& settings, Findings& findings);
 void CheckEvents(const GlobalSOContainer& settings, Findings& findings);
+void CheckEpochs(const GlobalSOContainer& settings, Findings& findings);
 void CheckMaps(const GlobalSOContainer& settings, Findings& findings);
 void CheckTutorialSession(const GlobalSOContainer& settings, Findings& findings);
 /// Every model builds, and every file and text that the settings name exists.
