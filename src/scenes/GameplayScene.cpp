@@ -3,7 +3,7 @@
 #include "app/SceneController.h"
 #include "framework/ui/base/Canvas.h"
 #include "framework/ui/buttons/ButtonsManager.h"
-#include "scenes/GameplayRules.h"
+#include "session/setup/GameplayRules.h"
 
 void BuildGameplayScene(SceneObject& scene)
 {

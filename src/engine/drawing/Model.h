@@ -17,6 +17,7 @@ public:
     Color Emission = BLACK; ///< Light of its own, which washes the model out.
     float Alpha = 1;
     std::string HiddenPart;
+    float HiddenPartScale = 0; ///< Above 0 the hidden part is drawn that large, so that it can grow back.
     Animator Animation;
 
     const ModelName& Name() const { return _name; }

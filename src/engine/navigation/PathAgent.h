@@ -3,7 +3,7 @@
 #include "engine/navigation/NavigationGraph.h"
 #include "engine/scene/Component.h"
 
-#include <vector>
+#include <deque>
 
 /// Walks its object along a navigation graph. It moves it level with the ground and leaves its height alone.
 class PathAgent : public Component {
@@ -26,7 +26,7 @@ protected:
     virtual void OnTargetReached() {}
 
 private:
-    Routine Walk(std::vector<Vec2> waypoints);
+    Routine Walk(std::deque<Vec2> waypoints);
     void FaceAlong(Vec2 direction);
 
     RoutineHandle _walk;

@@ -12,7 +12,7 @@
 #include "session/turns/StepByStepManager.h"
 #include "world/camera/CameraContolller.h"
 #include "world/hexes/HexDestination.h"
-#include "world/hexes/HexSelectable.h"
+#include "world/selection/HexSelectable.h"
 #include "world/selection/SelectionInputs.h"
 #include "world/units/Unit.h"
 #include "world/units/UnitSelectable.h"

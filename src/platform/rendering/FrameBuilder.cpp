@@ -94,7 +94,7 @@ void FrameBuilder::AddParts(const Model& model, const Mat4& root, const Look& lo
     ApplyAnimation(asset, model.Animation, stagger, _pose);
     if (!model.HiddenPart.empty()) {
         if (const auto hidden = asset.FindPart(model.HiddenPart))
-            _pose[*hidden].Scale = Vec3{0};
+            _pose[*hidden].Scale *= model.HiddenPartScale;
     }
 
     _transforms.resize(asset.Parts.size());

@@ -19,6 +19,9 @@ class UnitFight;
 /// Runs the game's fights, one at a time: booked while a melee attacker walks up, then struck, settled and released.
 class FightManager final : public Component {
 public:
+    /// From the blows landing until both sides are released.
+    static constexpr float RELEASE_SECONDS = 0.5F;
+
     bool HasFight() const { return _fight.has_value(); }
 
     /// Attacking a neutral civilisation declares war. Attacking a peace partner only breaks the peace.
@@ -58,6 +61,7 @@ private:
     Survivors ExchangeDamage();
     void ApplyOutcome(Survivors survivors);
     void CompleteFightCity();
+    void Rob(CityModifier& city, const Unit& spy);
     void EndFight();
 
     RebelSpawner* _rebelSpawner = nullptr;

@@ -10,6 +10,11 @@ struct GlobalSOContainer;
 class GraphManager;
 class PathManager;
 
+struct HexAgentSettings {
+    Vec3 PlaceBesideWonder{0}; ///< A wonder fills its hex, so a unit stands in front of it.
+};
+BOOST_DESCRIBE_STRUCT(HexAgentSettings, (), (PlaceBesideWonder))
+
 /// A unit's legs: holds its hex, turns an order into an action, and walks.
 class HexAgent final : public PathAgent {
 public:
@@ -34,6 +39,9 @@ public:
     void SetDestination(HexDestination& hexDestination);
     void DrawPaths();
 
+    /// Has the camera follow a computer player's unit, if the human can see either end of its way.
+    void DrawCameraIfSeen(const HexDestination& destination);
+
     /// Stops, and frees the hex.
     void Kill();
 
@@ -41,16 +49,17 @@ private:
     void OnPathComplete() override;
     void OnTargetReached() override;
 
-    void MoveOccupationTo(HexDestination& destination);
+    void FreeHex();
+    void StandOnHex();
     Routine MoveImmediately();
     Routine WatchWalk();
     void PassOver(HexDestination* hex);
-    HexDestination* HexUnderfoot() const;
 
     Unit& _unit;
     ::AgentType _agentType;
     Handle<HexDestination> _occupatedHex;
     HexDestination* _currentWayHex = nullptr;
+    bool _onTheWay = false;
 
     Inject<PathManager> _pathManager;
     Inject<GraphManager> _graphManager;

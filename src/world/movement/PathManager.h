@@ -78,9 +78,9 @@ private:
     bool IsClosedByFight(const HexDestination& hex) const;
     UnitActionData Approach(HexDestination& from, HexDestination& to, bool cityAttack) const;
 
-    void RedrawPath(const DrawRequest& request, const Hexes& enemies);
     bool HoldsTarget(const DrawRequest& request, const HexDestination& hex) const;
-    void MarkEnemy(const DrawRequest& request, const HexDestination& hex);
+    void MarkReach(const DrawRequest& request, Color allyColor);
+    void MarkEnemies(const Fraction& owner, const Hexes& enemies);
     void CreatePathPoint(Vec3 position, Color color);
     void RemovePathPoints();
 

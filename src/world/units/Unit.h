@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-class CameraContolller;
 class EventManager;
 class HapticsManager;
 class HexAgent;
@@ -24,6 +23,7 @@ class UnitFight;
 class UnitInvisibleController;
 class UnitSelectable;
 class UnitSkinController;
+class WaterTransportSwithcer;
 struct UnitActionData;
 
 /// One unit on the map: the hub of its parts, the keeper of its record, and the taker of its orders.
@@ -117,6 +117,7 @@ private:
 
     void StartWalk(const UnitActionData& action);
     void StartAttack(const UnitActionData& action);
+    void BeginOrder();
     void OnDestinationReached();
     void OnFightComplete();
     void CompleteOrderIfOver();
@@ -132,6 +133,7 @@ private:
     const UnitTemplate& _template;
     std::optional<UnitRig> _rig;
     HexAgent* _hexAgent = nullptr;
+    WaterTransportSwithcer* _waterTransportSwithcer = nullptr;
     UnitSkinController* _unitSkinController = nullptr;
     UnitSelectable* _unitSelectable = nullptr;
     UnitFight* _unitFight = nullptr;
@@ -143,7 +145,6 @@ private:
     Inject<NoticesPort> _notifyManager;
     Inject<OverheadWidgetsPort> _overheadWidgets;
     Inject<EventManager> _eventManager;
-    Inject<CameraContolller> _cameraContolller;
     Inject<HapticsManager> _hapticsManager;
 
     std::string _id = "-1";

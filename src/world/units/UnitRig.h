@@ -20,6 +20,11 @@ BOOST_DESCRIBE_STRUCT(UnitRigSettings, (), (TapSize, CaptureMarker))
 
 /// The models and places on a unit's object that its parts share.
 struct UnitRig {
+    // The places that every unit's model must name.
+    static constexpr const char* MUZZLE_POINT = "Muzzle";
+    static constexpr const char* TARGET_POINT = "Target";
+    static constexpr const char* OVERHEAD_POINT = "Overhead";
+
     /// Builds them under the unit's object.
     UnitRig(SceneObject& root, const UnitTemplate& unitTemplate);
 

@@ -46,7 +46,7 @@ public:
     void SetSessionInitialized() { _sessionIsInitialized = true; }
 
 private:
-    Unit& Instantiate(const UnitSettings& settings, HexDestination& hex);
+    Unit& Instantiate(const UnitSettings& settings, HexDestination& hex, Vec3 euler);
     void SpawnAround(HexDestination& centre, std::span<const UnitProgressionType> units, Fraction& fraction,
                      CityModifier* city);
 
