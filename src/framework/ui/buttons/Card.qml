@@ -7,31 +7,42 @@ SimpleButton {
 
     property alias tint: picture.tint
 
+    // For something that happens at once: a disc, with the caption below it.
+    property bool round: false
+
+    readonly property real captionHeight: 30
+
     implicitWidth: 92
     implicitHeight: 108
     pressingScale: 0.94
-    textColor: Theme.ink
+    textColor: round ? Theme.parchment : Theme.ink
 
     ButtonPlate {
-        anchors.fill: parent
+        id: plate
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: card.round ? height - Theme.lip : card.width
+        height: card.round ? card.height - card.captionHeight - 2 * Theme.lip : card.height
+        radius: card.round ? width / 2 : Theme.radius
         color: card.available ? Theme.card : Theme.cardUnavailable
 
         Picture {
             id: picture
 
-            anchors { top: parent.top; topMargin: 4; horizontalCenter: parent.horizontalCenter }
-            width: Math.min(parent.width - 10, parent.height - 38)
+            anchors { centerIn: parent; verticalCenterOffset: card.round ? 0 : -card.captionHeight / 2 }
+            width: card.round ? Math.round(parent.width * 0.66) : Math.min(parent.width - 10, parent.height - card.captionHeight - 6)
             height: width
             opacity: card.available ? 1 : 0.55
             sprite: card.sprite
         }
+    }
 
-        Label {
-            anchors { left: parent.left; right: parent.right; top: picture.bottom; bottom: parent.bottom; leftMargin: 3; rightMargin: 3 }
-            text: card.caption
-            color: card.textColor
-            size: 12
-            bold: true
-        }
+    Label {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 3; bottomMargin: card.round ? 0 : Theme.lip + 2 }
+        height: card.captionHeight
+        text: card.caption
+        color: card.textColor
+        size: 12
+        bold: true
     }
 }
