@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 struct GlobalSOContainer;
+class GraphManager;
 class MapCreator;
 class SessionScreensPort;
 class StepByStepManager;
@@ -40,6 +41,7 @@ private:
 
     bool _isTutorial = false;
     Inject<GlobalSOContainer> _globalSOContainer;
+    Inject<GraphManager> _graphManager;
     Inject<MapCreator> _mapCreator;
     Inject<SessionScreensPort> _screens;
     Inject<StepByStepManager> _stepByStepManager;

@@ -8,14 +8,15 @@
 
 /// How the end of a game is announced.
 struct FinalSettings {
-    static constexpr std::array REQUIRED_FIELDS{"DeleyBeforeLeaderboard"};
+    static constexpr std::array REQUIRED_FIELDS{"DeleyBeforeLeaderboard", "ConfettiDuration"};
 
     float DeleyBeforeLeaderboard = 0;
+    float ConfettiDuration = 0;
     LocaleKey WinDominationMessage{"SID_WIN_DOMINATION"};
     LocaleKey WinGlorynMessage{"SID_WIN_GLORY"};
     LocaleKey LoseDominationMessage{"SID_LOSE_DOMITANION"};
     LocaleKey LoseGloryMessage{"SID_LOSE_GLORY"};
 };
 BOOST_DESCRIBE_STRUCT(FinalSettings, (),
-                      (DeleyBeforeLeaderboard, WinDominationMessage, WinGlorynMessage, LoseDominationMessage,
+                      (DeleyBeforeLeaderboard, ConfettiDuration, WinDominationMessage, WinGlorynMessage, LoseDominationMessage,
                        LoseGloryMessage))

@@ -20,7 +20,6 @@ namespace {
 
 const Tuning<MapCreatorSettings> SETTINGS("scene/MapCreator");
 
-constexpr std::array RANDOM_MAP_TYPES{MapType::Bay, MapType::InlandSea, MapType::Pangea};
 constexpr int HEXES_PER_FRAME = 20;
 /// Hexes closer than this along an axis are in one row or column.
 constexpr float LINE_TOLERANCE = 0.1F;
