@@ -1,0 +1,210 @@
+#include "support/TestGame.h"
+
+#include "civilisations/fraction/Player.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Files.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "map-compiler/SessionCompiler.h"
+#include "services/sound/SoundManager.h"
+#include "session/events/EventsSettings.h"
+#include "session/save/SaveManager.h"
+#include "session/setup/GameplayRules.h"
+#include "session/setup/SessionInstall.h"
+#include "session/setup/SettingsHub.h"
+#include "session/turns/PlayersManager.h"
+#include "session/turns/TimeManager.h"
+#include "session/tutorial/TutorialSettings.h"
+#include "world/combat/FightManager.h"
+#include "world/hexes/ModifiableHex.h"
+#include "world/map/LoadSupport.h"
+#include "world/map/MapsContainer.h"
+#include "world/units/UnitSelectable.h"
+#include "world/units/UnitSpawner.h"
+
+namespace {
+
+constexpr const char* SCENE = "Rules";
+
+SessionPlan PlanOf(const DrawnGame& game)
+{
+    // Only the tutorial has a schedule for a passive rival.
+    SessionPlan plan{game.Mode, game.Rivals == AIType::Passive ? MapType::Tutorial : MapType::Pangea};
+    for (const FractionType culture : game.Cultures) {
+        const size_t number = plan.Civilizations.size();
+        const std::string mark = number == 0 ? "home" : number == 1 ? "rival" : fmt::format("rival{}", number);
+        plan.Civilizations.push_back(
+            {.Name = mark, .CultureType = culture, .AIType = game.Rivals, .CapitalMark = mark, .CapitalName = mark});
+    }
+    PlannedCivilization& human = plan.Civilizations.front();
+    human.AIType = AIType::None;
+    human.Gold = game.Gold;
+    human.Technologies = game.Technologies;
+    return plan;
+}
+
+} // namespace
+
+TestGame::TestGame()
+{
+    LoadSettingsHub();
+    Settings().TutorialSettings->SkipTutorial = true;
+
+    SceneObject& sound = SceneObject::Create("Sound");
+    sound.Add<SoundManager>();
+    sound.KeepAcrossScenes();
+    Scenes::Register(SCENE, [this](SceneObject& scene) {
+        Screens.emplace();
+        InstallGameplayRules(scene);
+    });
+}
+
+void TestGame::Start(std::string_view drawing, const DrawnGame& game)
+{
+    CompiledMap map = CompileMap(drawing);
+    for (auto& [id, hex] : map.Map.HexesPairs)
+        hex.IsUnlocked = !game.HasFog;
+    _marks = map.Marks;
+
+    const SessionData session = CompileSession(map, PlanOf(game));
+    Resources::Provide(Settings().MapsContainer->Find(session.MapType, 0)->Graph.File(), ToJson(map.Graph));
+    WriteSave(session);
+    if (!game.HasEvents)
+        Settings().EventsSettings->EventsEnabled = false;
+    if (!Continue())
+        throw std::runtime_error("The drawn game does not start: " + TakeErrors().at(0));
+}
+
+void TestGame::StartNewGame()
+{
+    if (!OpenScene(false))
+        throw std::runtime_error("The new game does not start: " + TakeErrors().at(0));
+}
+
+std::optional<SessionData> TestGame::Continue()
+{
+    return OpenScene(true);
+}
+
+std::optional<SessionData> TestGame::OpenScene(bool fromSave)
+{
+    Choices().LoadFromSave = fromSave;
+    SessionInstall::ResetInstall();
+    Scenes::Load(SCENE);
+    Step();
+
+    std::optional<SessionData> dealt;
+    Get<SessionInstall>().PlayersCreated.Subscribe(*this, [&dealt] { dealt = SessionData::OfSession(); });
+    Get<SessionInstall>().Install();
+    WaitUntil([this] { return SessionInstall::SessionIsInitialized() || Screens->HasLoadFailed; });
+    Step();
+    return Screens->HasLoadFailed ? std::nullopt : dealt;
+}
+
+void TestGame::WriteSave(const SessionData& session) const
+{
+    WriteFileAtomically(SaveFile(), ToJson(session));
+}
+
+std::filesystem::path TestGame::SaveFile() const
+{
+    return DataFolder() / SaveManager::GetSaveName();
+}
+
+void TestGame::WaitUntil(const std::function<bool()>& condition, float realSeconds)
+{
+    for (const double limit = Time::RealNow() + realSeconds; !condition(); Step()) {
+        if (Time::RealNow() > limit)
+            throw std::runtime_error("The game is stuck. Faults: " + testing::PrintToString(TakeFaults()));
+    }
+}
+
+void TestGame::Settle()
+{
+    WaitUntil([] {
+        return !Get<FightManager>().HasFight() &&
+               std::ranges::none_of(SceneObject::FindAll<Unit>(), &Unit::PerformsAnAction);
+    });
+}
+
+void TestGame::PlayRound(int rounds)
+{
+    for (int round = 0; round < rounds && !Turns().IsStopped(); ++round) {
+        const int turn = Turns().CurrentTurn();
+        Get<TimeManager>().SetUpSpeed();
+        WaitUntil(
+            [&] {
+                DeclineEvent();
+                // A second press is the answer to the warning about upkeep.
+                if (Turns().CurrentTurn() == turn && Turns().IsHumanStepOpen())
+                    Turns().Move();
+                return Turns().IsStopped() || (Turns().CurrentTurn() > turn && Turns().IsHumanStepOpen());
+            },
+            600);
+        Get<TimeManager>().SetNormalSpeed();
+        WaitUntil([] { return Time::Scale() == Settings().TimeSettings->NormalTimeScale; });
+    }
+}
+
+void TestGame::DeclineEvent()
+{
+    if (const auto event = std::exchange(Screens->Event, std::nullopt))
+        (event->NegativeApply ? event->NegativeApply : event->Cancel)();
+}
+
+void TestGame::Tap(const std::string& mark)
+{
+    TapAt(Hex(mark).Position());
+}
+
+void TestGame::Tap(const Unit& unit)
+{
+    TapAt(unit.GetUnitSelectable().Object().Get<Collider>()->Centre());
+}
+
+void TestGame::TapAt(Vec3 point)
+{
+    Input& input = Input::Get();
+    input.Pointer = Camera::Main()->WorldToScreen(point);
+    input.WorldPressed.Raise(input.Pointer);
+    Step();
+    input.WorldReleased.Raise(input.Pointer);
+    Step();
+}
+
+HexDestination& TestGame::Hex(const std::string& mark) const
+{
+    return *SessionInstall::LoadSupport().HexPairs[_marks.ContainsKey(mark) ? _marks[mark] : mark];
+}
+
+CityModifier& TestGame::City(const std::string& mark) const
+{
+    return *Handle(Hex(mark).ModifiableHex().AttachedCity());
+}
+
+Unit& TestGame::Place(UnitType type, const std::string& mark, Fraction& owner)
+{
+    auto& spawner = Get<UnitSpawner>();
+    Unit& unit = spawner.Spawn(type, Hex(mark), spawner.DefaultEuler(), owner, nullptr, 0, 0);
+    owner.AddArmy(unit);
+    if (owner.IsHuman())
+        unit.OnStepAvailable();
+    return unit;
+}
+
+Fraction& TestGame::Human()
+{
+    return Get<PlayersManager>().Player().Fraction();
+}
+
+Fraction& TestGame::Rival(int number)
+{
+    return *Get<PlayersManager>().Fractions().at(number);
+}
+
+Fraction& TestGame::Barbarians()
+{
+    return Get<PlayersManager>().Neutral().Fraction();
+}
