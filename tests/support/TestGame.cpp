@@ -27,6 +27,7 @@
 namespace {
 
 constexpr const char* SCENE = "Rules";
+constexpr int NEVER = 1'000'000;
 
 SessionPlan PlanOf(const DrawnGame& game)
 {
@@ -72,7 +73,7 @@ void TestGame::Start(std::string_view drawing, const DrawnGame& game)
     Resources::Provide(Settings().MapsContainer->Find(session.MapType, 0)->Graph.File(), ToJson(map.Graph));
     WriteSave(session);
     if (!game.HasEvents)
-        Settings().EventsSettings->EventsEnabled = false;
+        Settings().EventsSettings->TurnsLimit = {NEVER, NEVER};
     if (!Continue())
         throw std::runtime_error("The drawn game does not start: " + TakeErrors().at(0));
 }

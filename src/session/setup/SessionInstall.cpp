@@ -125,7 +125,7 @@ void SessionInstall::StartPlay(bool fromLoad)
         AdsManager::RestartInterstitialCooldown();
     if (AdsManager::Exist())
         AdsManager::ToggleBanner(true, BannerPosition::BottomCenter);
-    _globalSOContainer->EventsSettings->SetRandomPresset();
+    _globalSOContainer->EventsSettings->SelectRandomPresset();
 
     installed->InitializedAt = Time::Now();
     SessionInstalled.Raise();
