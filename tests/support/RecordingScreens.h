@@ -16,13 +16,13 @@
 
 /// Stands in for the whole interface, and keeps what the rules asked it to show.
 class RecordingScreens final : public Mortal,
-public EventDialogPort,
-public NoticesPort,
-public OverheadWidgetsPort,
-public SelectionPanelsPort,
-public SessionScreensPort,
-public SideNoticesPort,
-public WalletPort {
+                               public EventDialogPort,
+                               public NoticesPort,
+                               public OverheadWidgetsPort,
+                               public SelectionPanelsPort,
+                               public SessionScreensPort,
+                               public SideNoticesPort,
+                               public WalletPort {
 public:
     struct EventDialog {
         std::string Text;
@@ -37,7 +37,11 @@ public:
         Credit Land;
     };
 
-    RecordingScreens() { BindAs<EventDialogPort, NoticesPort, OverheadWidgetsPort, SelectionPanelsPort, SessionScreensPort, SideNoticesPort, WalletPort>(); }
+    RecordingScreens()
+    {
+        BindAs<EventDialogPort, NoticesPort, OverheadWidgetsPort, SelectionPanelsPort, SessionScreensPort,
+               SideNoticesPort, WalletPort>();
+    }
 
     /// No language is loaded, so every text is made of its keys.
     std::vector<std::string> Notices;
@@ -67,7 +71,8 @@ private:
         (Container::Bind<Port>(*this), ...);
     }
 
-    void ShowPositive(const GameEvent&, std::string, std::string text, Sprite, AdAnswer onApply, Answer onCancel, int) override
+    void ShowPositive(const GameEvent&, std::string, std::string text, Sprite, AdAnswer onApply, Answer onCancel,
+                      int) override
     {
         Event = EventDialog{text, onApply, onCancel};
     }

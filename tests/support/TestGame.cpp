@@ -21,7 +21,6 @@
 #include "world/hexes/ModifiableHex.h"
 #include "world/map/LoadSupport.h"
 #include "world/map/MapsContainer.h"
-#include "world/units/UnitSelectable.h"
 #include "world/units/UnitSpawner.h"
 
 namespace {
@@ -162,7 +161,9 @@ void TestGame::Tap(const std::string& mark)
 
 void TestGame::Tap(const Unit& unit)
 {
-    TapAt(unit.GetUnitSelectable().Object().Get<Collider>()->Centre());
+    std::vector<Collider*> colliders;
+    unit.Object().CollectAll(colliders);
+    TapAt(colliders.at(0)->Centre());
 }
 
 void TestGame::TapAt(Vec3 point)

@@ -29,7 +29,8 @@ template <class... Arguments>
 void Require(bool holds, fmt::format_string<Arguments...> problem, Arguments&&... arguments)
 {
     if (!holds)
-        throw RecordError("The saved session is damaged: " + fmt::format(problem, std::forward<Arguments>(arguments)...));
+        throw RecordError("The saved session is damaged: " +
+                          fmt::format(problem, std::forward<Arguments>(arguments)...));
 }
 
 bool AreWithin(int largest, std::initializer_list<int> numbers)
@@ -143,8 +144,10 @@ private:
         if (isHuman)
             return;
 
-        const TechnologyOrderPresset* schedules = _settings.AITechnologyOrderContainer->Pressets.Find(civilization.AIType);
-        Require(civilization.Name != Player::NEUTRAL_NAME && schedules && schedules->Pressets.ContainsKey(_session.MapType),
+        const TechnologyOrderPresset* schedules =
+            _settings.AITechnologyOrderContainer->Pressets.Find(civilization.AIType);
+        Require(civilization.Name != Player::NEUTRAL_NAME && schedules &&
+                    schedules->Pressets.ContainsKey(_session.MapType),
                 "no computer player can play {} on this map", civilization.Name);
     }
 
@@ -161,7 +164,8 @@ private:
                 Require(_claimed.insert(Hex(id).ID).second, "hex {} lies in two territories", id);
         }
         for (const TechnologyType type : civilization.UnlockedTechnologies) {
-            Require(std::ranges::count(_settings.TechnologiesContainer->TechnologyInfos, type, &TechnologyInfo::Type) > 0,
+            Require(std::ranges::count(_settings.TechnologiesContainer->TechnologyInfos, type, &TechnologyInfo::Type) >
+                        0,
                     "{} is no technology", EnumName(type));
         }
         for (const auto& [type, status] : civilization.Statuses) {
@@ -197,12 +201,14 @@ private:
         std::set<std::pair<FractionType, FractionType>> pairs;
         for (const SerializableDiplomacyObject& relation : _session.Diplomacy.DiplomacyObjects) {
             const auto [one, other] = std::minmax(relation.Culture1, relation.Culture2);
-            Require(one != other && _cultures.contains(one) && _cultures.contains(other) && pairs.emplace(one, other).second,
+            Require(one != other && _cultures.contains(one) && _cultures.contains(other) &&
+                        pairs.emplace(one, other).second,
                     "{} and {} can have no such relation", EnumName(one), EnumName(other));
         }
         for (const FractionType one : _living) {
             for (const FractionType other : _living)
-                Require(one >= other || pairs.contains({one, other}), "{} and {} have no relation", EnumName(one), EnumName(other));
+                Require(one >= other || pairs.contains({one, other}), "{} and {} have no relation", EnumName(one),
+                        EnumName(other));
         }
     }
 

@@ -217,8 +217,8 @@ private:
             .CitiesNamesCount = record.CitiesNamesCount,
             .IsUnlockedForPlayer = record.IsUnlockedForPlayer,
             .FreeInfo = {.NextUnitIsFree = record.NextUnitIsFree,
-                         .NextTechIsFree = record.NextTechIsFree,
-                         .NextBuildingIsFree = record.NextBuildingIsFree},
+                         .NextBuildingIsFree = record.NextBuildingIsFree,
+                         .NextTechIsFree = record.NextTechIsFree},
             .Statuses = record.Statuses,
         };
         Fraction& civilization = CreateCivilization(seat, start);

@@ -104,7 +104,8 @@ void SessionInstall::SetClouds(bool fromLoad)
 {
     const ::LoadSupport& loaded = LoadSupport();
     for (int i = 0; i < loaded.HexPairs.Count(); ++i) {
-        const bool isLocked = fromLoad ? !loaded.SessionData->HexesPairs.ValueAt(i).IsUnlocked : SETTINGS->_cloudsActive;
+        const bool isLocked =
+            fromLoad ? !loaded.SessionData->HexesPairs.ValueAt(i).IsUnlocked : SETTINGS->_cloudsActive;
         loaded.HexPairs.ValueAt(i)->HexNeighbor().SetLocked(isLocked);
     }
 }

@@ -18,5 +18,5 @@ struct FinalSettings {
     LocaleKey LoseGloryMessage{"SID_LOSE_GLORY"};
 };
 BOOST_DESCRIBE_STRUCT(FinalSettings, (),
-                      (DeleyBeforeLeaderboard, ConfettiDuration, WinDominationMessage, WinGlorynMessage, LoseDominationMessage,
-                       LoseGloryMessage))
+                      (DeleyBeforeLeaderboard, ConfettiDuration, WinDominationMessage, WinGlorynMessage,
+                       LoseDominationMessage, LoseGloryMessage))

@@ -4,7 +4,8 @@
 #include "civilisations/fraction/Player.h"
 #include "session/turns/StepByStepManager.h"
 
-void PlayersManager::SetCivilizations(std::vector<Fraction*> civilizations, std::vector<Fraction*> defeetedCivilizations)
+void PlayersManager::SetCivilizations(std::vector<Fraction*> civilizations,
+                                      std::vector<Fraction*> defeetedCivilizations)
 {
     _fractions = std::move(civilizations);
     _defeetedFractions = std::move(defeetedCivilizations);
