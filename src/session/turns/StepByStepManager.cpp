@@ -86,7 +86,9 @@ Routine StepByStepManager::EndStepWhenCalm()
 
 bool StepByStepManager::IsActionUnderWay() const
 {
-    return _fightManager->HasFight() || std::ranges::any_of(_currentPlayer->Fraction().Army(), &Unit::PerformsAnAction);
+    // A walk may end in ruins, whose event belongs to this step too.
+    return _fightManager->HasFight() || _eventManager->IsEventUnderWay() ||
+           std::ranges::any_of(_currentPlayer->Fraction().Army(), &Unit::PerformsAnAction);
 }
 
 void StepByStepManager::EndStep()
