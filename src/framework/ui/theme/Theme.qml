@@ -11,6 +11,7 @@ QtObject {
     readonly property color parchment: "#F4E9D0"
     readonly property color muted: "#B4BDCE"
     readonly property color ink: "#1B2130"
+    readonly property color white: "#FFFFFF"
     readonly property color gold: "#FFC83D"
     readonly property color green: "#4FAE5A"
     readonly property color red: "#D9534A"
