@@ -1,9 +1,22 @@
 #include "engine/models/ModelLibrary.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/EngineStatic.h"
 #include "engine/models/ModelBuilder.h"
 #include "engine/models/ModelError.h"
 
 #include <fmt/format.h>
+
+namespace {
+
+EngineStatic<std::optional<ModelLibrary>> contentModels;
+
+} // namespace
+
+ModelLibrary& ModelLibrary::OfContent()
+{
+    return *contentModels ? **contentModels : contentModels->emplace(Resources::ContentFolder() / "models");
+}
 
 ModelLibrary::ModelLibrary(std::filesystem::path folder) : _folder(std::make_unique<ModelFolder>(std::move(folder))) {}
 

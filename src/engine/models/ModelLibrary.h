@@ -19,6 +19,9 @@ public:
     explicit ModelLibrary(std::filesystem::path folder);
     ~ModelLibrary();
 
+    /// The main thread's library of the content's models, kept for the engine's life.
+    static ModelLibrary& OfContent();
+
     bool Has(std::string_view name) const;
     std::vector<std::string> Names() const;
 

@@ -1,6 +1,5 @@
 #include "platform/window/FrameLoop.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 
 #include <QQuickWindow>
@@ -17,8 +16,7 @@ constexpr float LONGEST_FRAME = 0.1F;
 FrameLoop::FrameLoop(QQuickWindow& window, std::function<void(float)> step)
     : _window(window),
       _step(std::move(step)),
-      _models(Resources::ContentFolder() / "models"),
-      _frames(_models),
+      _frames(ModelLibrary::OfContent()),
       _view(window)
 {
     _nextFrame.setSingleShot(true);

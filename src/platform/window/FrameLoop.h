@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/models/ModelLibrary.h"
 #include "platform/rendering/FrameBuilder.h"
 #include "platform/rendering/WorldView.h"
 
@@ -28,7 +27,6 @@ private:
 
     QQuickWindow& _window;
     std::function<void(float)> _step;
-    ModelLibrary _models;
     FrameBuilder _frames;
     WorldView _view;
     QTimer _nextFrame;

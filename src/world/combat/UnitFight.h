@@ -61,7 +61,8 @@ private:
     Routine Strike(Vec3 target, Handle<UnitFight> opponent, DamageReport report);
     Routine Shoot(Handle<UnitFight> opponent, DamageReport report);
     Routine ShootBack(Handle<UnitFight> opponent);
-    void ReleaseShot(const UnitFight& opponent, std::function<void()> onArrival);
+    void ReleaseShot(const UnitFight& opponent);
+    /// Gives the wait until the turn is done.
     Seconds TurnTowards(Vec3 point);
     void ScheduleAttackSound();
 

@@ -51,6 +51,7 @@ private:
 
     void FreeHex();
     void StandOnHex();
+    Vec3 PlaceOnHex() const;
     Routine MoveImmediately();
     Routine WatchWalk();
     void PassOver(HexDestination* hex);

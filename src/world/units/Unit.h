@@ -14,7 +14,6 @@ class EventManager;
 class HapticsManager;
 class HexAgent;
 class HexDestination;
-class HexUnlocker;
 class NoticesPort;
 class OverheadWidgetsPort;
 class PathManager;
@@ -141,7 +140,6 @@ private:
     UnitInvisibleController* _unitInvisibleController = nullptr;
 
     Inject<PathManager> _pathManager;
-    Inject<HexUnlocker> _hexUnlocker;
     Inject<NoticesPort> _notifyManager;
     Inject<OverheadWidgetsPort> _overheadWidgets;
     Inject<EventManager> _eventManager;
