@@ -1,11 +1,16 @@
 #include "scenes/Game.h"
 
-#include "engine/assets/Assets.h"
+#include "app/Constants.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Mentions.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/window/GameWindow.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/LoaderScene.h"
+#include "scenes/MenuScene.h"
+#include "session/setup/SettingsHub.h"
 
 #include <QLocale>
 #include <QQmlExtensionPlugin>
@@ -17,12 +22,16 @@ namespace {
 
 void LoadContent()
 {
-    TuningBase::LoadAll();
+    LoadSettingsHub();
     Mentions::RequireFiles();
 }
 
 void RegisterScenes()
 {
+    using namespace Tavrin::Constants;
+    Scenes::Register(Scene::Loader, BuildLoaderScene);
+    Scenes::Register(Scene::Lobby, BuildMenuScene);
+    Scenes::Register(Scene::Gameplay, BuildGameplayScene);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "gallery/SheetCommand.h"
 
 #include <QCommandLineParser>
@@ -32,14 +33,15 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addPositionalArgument("DIR", "Where the pictures go.");
     parser.addOptions({
-        {"content", "The content folder.", "DIR", "content"},
+        {"content", "Another content folder than the game's own.", "DIR"},
         {"sheets", "Only the models and icons whose names match, such as models/units or icons/.*/None.", "REGEX"},
     });
     AddSheetOptions(parser);
     parser.process(application);
 
     try {
-        ContactSheets sheets(parser.value("content").toStdString(), OutputFolder(parser), ReadSheetOptions(parser));
+        Resources::SetContentFolder(parser.value("content").toStdString());
+        ContactSheets sheets(Resources::ContentFolder(), OutputFolder(parser), ReadSheetOptions(parser));
         return sheets.Write(parser.values("sheets")) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr Vec3 MOONLIGHT{0.74F, 0.80F, 0.98F};
+constexpr Vec3 MOONLIGHT{0.79F, 0.84F, 1.0F};
 
 } // namespace
 

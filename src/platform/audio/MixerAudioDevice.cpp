@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,14 @@ bool IsLong(const std::filesystem::path& file)
     return !error && bytes > LARGEST_DECODED_FILE;
 }
 
+/// On a machine without a sound card, ALSA would fill the terminal with complaints about it.
+void QuietenAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+}
+
 void WarnUnplayable(const std::filesystem::path& file)
 {
     Log::Warning("{} cannot be played: {}", file.string(), Mix_GetError());
@@ -40,6 +49,7 @@ void WarnUnplayable(const std::filesystem::path& file)
 
 MixerAudioDevice::MixerAudioDevice(std::filesystem::path content) : _content(std::move(content))
 {
+    QuietenAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     _isOpen =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES) == 0;

@@ -32,7 +32,7 @@ bool IsDrawnInSoftware(const QSurfaceFormat& format)
 
 QSurfaceFormat WorldFormat(QSurfaceFormat format)
 {
-    if (QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES) {
+    if (format.renderableType() == QSurfaceFormat::OpenGLES || QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES) {
         format.setVersion(3, 0);
     } else {
         format.setVersion(3, 3);
@@ -40,6 +40,7 @@ QSurfaceFormat WorldFormat(QSurfaceFormat format)
     }
     format.setDepthBufferSize(DEPTH_BITS);
     format.setStencilBufferSize(STENCIL_BITS);
+    // Smoothing triples the work of a software rasteriser.
     if (format.samples() < 0 && !IsDrawnInSoftware(format))
         format.setSamples(SMOOTHING_SAMPLES);
     return format;
