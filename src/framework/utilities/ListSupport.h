@@ -21,5 +21,5 @@ public:
 template <class List, class Value>
 bool Contains(const List& list, const Value& value)
 {
-    return std::ranges::find(list, value) != std::ranges::end(list);
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }

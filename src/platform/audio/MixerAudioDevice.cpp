@@ -32,12 +32,14 @@ bool IsLong(const std::filesystem::path& file)
     return !error && bytes > LARGEST_DECODED_FILE;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 /// On a machine without a sound card, ALSA would fill the terminal with complaints about it.
 void QuietenAlsa()
 {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
-        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
 }
 
 void WarnUnplayable(const std::filesystem::path& file)
