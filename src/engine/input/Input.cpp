@@ -33,3 +33,10 @@ void Input::EndFrame()
     for (Touch& touch : Touches)
         touch.Delta = Vec2{0};
 }
+
+float PinchSpread(const Touch& first, const Touch& second, Vec2 unitsPerPoint)
+{
+    const float gapBefore = glm::distance(first.Position - first.Delta, second.Position - second.Delta);
+    const float gap = glm::distance(first.Position, second.Position);
+    return glm::sign(gap - gapBefore) * glm::length((first.Delta - second.Delta) * unitsPerPoint);
+}

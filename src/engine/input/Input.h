@@ -12,6 +12,10 @@ struct Touch {
     Vec2 Delta{0}; ///< Movement in this frame.
 };
 
+/// How far two fingers have moved against each other in this frame, in units of which a screen point covers
+/// `unitsPerPoint`. It is negative when they close.
+float PinchSpread(const Touch& first, const Touch& second, Vec2 unitsPerPoint);
+
 /// The pointers and the screen as the window last reported them.
 /// Screen points are interface units, with the origin at the top left and y growing downwards.
 struct Input {

@@ -43,12 +43,7 @@ void ZoomInZoomOut::Update()
 
 void ZoomInZoomOut::Pinch(const Touch& first, const Touch& second)
 {
-    const float gapBefore = glm::distance(first.Position - first.Delta, second.Position - second.Delta);
-    const float gap = glm::distance(first.Position, second.Position);
-    if (gap == gapBefore)
-        return;
-
-    const Vec2 travel = (first.Delta - second.Delta) * Vec2(_adaptiveScreen->Normailize());
-    const float amount = glm::length(travel) * SETTINGS->TouchSensetivity;
-    _camera->DoFieldOfView(gap < gapBefore ? amount : -amount, true);
+    const float spread = PinchSpread(first, second, Vec2(_adaptiveScreen->Normailize()));
+    if (spread != 0)
+        _camera->DoFieldOfView(-spread * SETTINGS->TouchSensetivity, true);
 }

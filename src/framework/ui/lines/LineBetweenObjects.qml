@@ -1,0 +1,19 @@
+import QtQuick
+import Stonevale.Widgets
+
+LineBetweenObjectsBase {
+    id: line
+
+    arrow: arrow
+    arrowSpeed: 60
+    lineScale: 6
+
+    Rectangle {
+        anchors.fill: parent
+        antialiasing: true
+        color: line.drawArrow ? Theme.gold : Theme.slateLight
+        border.color: Theme.slateDark
+    }
+
+    Picture { id: arrow; visible: false; width: 18; height: 18; sprite: "icons/controls/Right" }
+}
