@@ -25,7 +25,9 @@ void LineBetweenObjects::SetObjects(QQuickItem& one, QQuickItem& two)
 void LineBetweenObjects::UpdateLine()
 {
     // A line may be laid out on a screen that is still closed; only an end that is hidden by itself is a mistake.
-    const auto isActive = [this](const QQuickItem* end) { return end && end->isVisible() == parentItem()->isVisible(); };
+    const auto isActive = [this](const QQuickItem* end) {
+        return end && end->isVisible() == parentItem()->isVisible();
+    };
     if (!isActive(_firstElement) || !isActive(_secondElement)) {
         Log::Error("All objects must be active for draw line");
         return;
@@ -57,7 +59,7 @@ void LineBetweenObjects::Kill()
 
 void LineBetweenObjects::LateUpdate()
 {
-    const qreal travelled = _travelled + *_arrowSpeed * Time::DeltaTime();
+    const qreal travelled = _travelled + *_arrowSpeed * Time::Delta();
     PlaceArrow(width() - travelled < ARRIVAL_DISTANCE ? 0 : travelled);
 }
 

@@ -16,5 +16,5 @@ void MoveScrollRect::moveDeltaTime(qreal value) const
     const ScrollRect scroll(*_scrollRect);
     const qreal position = scroll.HorizontalPosition();
     if (value > 0 ? position < 1 : position > 0)
-        scroll.SetHorizontalPosition(position + value * Time::UnscaledDeltaTime());
+        scroll.SetHorizontalPosition(position + value * Time::RealDelta());
 }
