@@ -100,7 +100,11 @@ std::optional<SessionData> TestGame::OpenScene(bool fromSave)
     Get<SessionInstall>().Install();
     WaitUntil([this] { return SessionInstall::SessionIsInitialized() || Screens->HasLoadFailed; });
     Step();
-    return Screens->HasLoadFailed ? std::nullopt : dealt;
+    if (Screens->HasLoadFailed)
+        return std::nullopt;
+    // The loop is given its turn only as it starts.
+    dealt->CurrentTurn = Turns().CurrentTurn();
+    return dealt;
 }
 
 void TestGame::WriteSave(const SessionData& session) const

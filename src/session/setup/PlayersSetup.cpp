@@ -244,9 +244,14 @@ private:
 
     void RestoreUnit(const SerializableUnit& record) const
     {
-        _unitSpawner->Spawn(record.Info, Hex(record.HexId), _unitSpawner->DefaultEuler(),
-                            *_loadSupport.CivilizationPairs[record.CultureType],
-                            record.CityId.empty() ? nullptr : CityOn(record.CityId));
+        Unit& unit = _unitSpawner->Spawn(record.Info, Hex(record.HexId), _unitSpawner->DefaultEuler(),
+                                         *_loadSupport.CivilizationPairs[record.CultureType],
+                                         record.CityId.empty() ? nullptr : CityOn(record.CityId));
+
+        // Every unit is created with its full movement.
+        UnitInfo info = unit.GetUnitInfo();
+        info.RemainingMovmentPoints = record.Info.RemainingMovmentPoints;
+        unit.SetIUnitInfo(std::move(info));
     }
 
     LoadSupport& _loadSupport;
