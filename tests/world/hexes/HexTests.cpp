@@ -27,6 +27,13 @@ constexpr const char* VALLEY = R"(
 
 class Hexes : public TestGame {
 protected:
+    /// A continued game opens with the clouds parting.
+    void StartInTheClear()
+    {
+        Start(VALLEY);
+        Wait(1);
+    }
+
     /// The models that are drawn on the hex, borders aside.
     std::vector<std::string> Shown(const std::string& mark) const
     {
@@ -116,7 +123,7 @@ TEST_F(Hexes, EachActionLeavesItsOwnModels)
         {"shoal", Looting, DestroyedWater, "buildings/DestroyedWater"},
         {"sea", Looting, DestroyedGround, "buildings/DestroyedGround"},
     };
-    Start(VALLEY);
+    StartInTheClear();
     for (const auto& step : steps) {
         EXPECT_EQ(Creator(step.Mark).ApplyInteraction(step.Action), step.Action != Remove);
         EXPECT_EQ(Creator(step.Mark).BuildingType(), step.Building);
@@ -156,7 +163,7 @@ TEST_F(Hexes, AHexHoldsOneUnitAndAForeignCityMeansWar)
 
 TEST_F(Hexes, APuddleCoversTheResourceUntilTheHexChanges)
 {
-    Start(VALLEY);
+    StartInTheClear();
     HexEffects& effects = Creator("wood").HexEffects();
     effects.SetEffectState(HexEffectType::Water, true);
     EXPECT_THAT(Shown("wood"), UnorderedElementsAre("terrain/Land", "effects/Water"));
