@@ -15,13 +15,23 @@ constexpr float SWAP_SECONDS = 0.25F;
 void WaterTransportSwithcer::Initialize()
 {
     _unit.GetHexAgent().CurrentHexChanged.Subscribe(*this, &WaterTransportSwithcer::OnHexChanged);
-    OnHexChanged(_unit.OccupatedHex());
+    SwapBody(_unit.OccupatedHex());
+}
+
+void WaterTransportSwithcer::LookAround(HexDestination& hex)
+{
+    if (_unit.BelongsToHuman())
+        _hexUnlocker->UnlockRange(hex, _unit.GetUnitInfo().ViewRange);
 }
 
 void WaterTransportSwithcer::OnHexChanged(HexDestination& hex)
 {
-    if (_unit.BelongsToHuman())
-        _hexUnlocker->UnlockRange(hex, _unit.GetUnitInfo().ViewRange);
+    LookAround(hex);
+    SwapBody(hex);
+}
+
+void WaterTransportSwithcer::SwapBody(const HexDestination& hex)
+{
     if (!_rig.Boat || std::exchange(_nowOnWaterNow, hex.IsWater()) == hex.IsWater())
         return;
 

@@ -13,9 +13,12 @@ public:
     WaterTransportSwithcer(Unit& unit, const UnitRig& rig) : _unit(unit), _rig(rig) {}
 
     void Initialize();
+    /// Lifts the fog as far as the unit sees from the hex, if it is the human's.
+    void LookAround(HexDestination& hex);
 
 private:
     void OnHexChanged(HexDestination& hex);
+    void SwapBody(const HexDestination& hex);
     Tween Resize(SceneObject& object, float scale);
 
     Unit& _unit;

@@ -29,7 +29,8 @@
 #include "world/units/UnitSkinController.h"
 #include "world/units/UnitTemplate.h"
 
-void Unit::Initialize(HexDestination& ocuupatedHex, Fraction& owner, CityModifier* city, UnitInfo unitInfo, std::string name, Origin origin)
+void Unit::Initialize(HexDestination& ocuupatedHex, Fraction& owner, CityModifier* city, UnitInfo unitInfo,
+                      std::string name, Origin origin)
 {
     _hexAgent->SetOccupatedHex(ocuupatedHex);
     _id = IDManager::GetUniqueInstanceID();
@@ -44,7 +45,11 @@ void Unit::Initialize(HexDestination& ocuupatedHex, Fraction& owner, CityModifie
 
     _overheadWidgets->CreateUnitWidget(*this);
     _hexAgent->Initialize();
-    Object().Add<WaterTransportSwithcer>(*this, *_rig).Initialize();
+    auto& transport = Object().Add<WaterTransportSwithcer>(*this, *_rig);
+    transport.Initialize();
+    // The fog of a continued game is the saved one.
+    if (origin == Origin::New)
+        transport.LookAround(ocuupatedHex);
     _unitInvisibleController->Initialize();
 
     LoseAction(true);
@@ -316,7 +321,8 @@ void Unit::AnnounceArrival()
 {
     HexCreator& hex = OccupatedHex().HexCreator();
     if (StandsInForeignCity())
-        _notifyManager->SendThematicNotity(Locale::GetText("SID_NOTIF_YOU_CAN_CAPTURE_CITY"), NoticeTheme::WAR, NOTICE_SECONDS);
+        _notifyManager->SendThematicNotity(Locale::GetText("SID_NOTIF_YOU_CAN_CAPTURE_CITY"), NoticeTheme::WAR,
+                                           NOTICE_SECONDS);
     else if (hex.BuildingType() == InteractionActionType::Ruins)
         _eventManager->ShowRuins(hex);
 }
