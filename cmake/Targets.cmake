@@ -64,6 +64,8 @@ function(add_widget_layer name)
     string(REPLACE "." "/" module_path ${arg_URI})
     qt_add_library(${name} STATIC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # moc would not notice a new header by itself.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     qt_add_qml_module(${name} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path} IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
         DEPENDENCIES QtQuick ${arg_IMPORTS} SOURCES ${sources} QML_FILES ${templates})
