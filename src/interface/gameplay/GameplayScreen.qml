@@ -11,6 +11,7 @@ UIController {
     stepsText: turn.label
     pauseButton: pauseButton
     pausePanel: pausePanel
+    technologiesPanel: technologies
     endStepPanel: endTurn
     technologyButton: technologyButton
     diplomacyButton: diplomacyButton
@@ -71,7 +72,18 @@ UIController {
                 width: bars.width
                 spacing: Theme.gap
 
-                RoundButton { id: technologyButton; objectName: "technologies"; implicitWidth: 54; implicitHeight: 56; key: "SID_TECHNOLOGIES"; sprite: "icons/controls/Technology" }
+                RoundButton {
+                    id: technologyButton
+
+                    objectName: "technologies"
+                    implicitWidth: 54
+                    implicitHeight: 56
+                    key: "SID_TECHNOLOGIES"
+                    sprite: "icons/controls/Technology"
+
+                    DisplayLimits { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -4 } }
+                }
+
                 RoundButton { id: diplomacyButton; objectName: "diplomacy"; implicitWidth: 54; implicitHeight: 56; key: "SID_DIPLOMACY"; sprite: "icons/controls/Diplomacy" }
                 Item { Layout.fillWidth: true }
                 EndStepPanel { id: endTurn }
@@ -87,6 +99,7 @@ UIController {
         }
 
         // Dialogs and full screens.
+        TechnologiesPanel { id: technologies; openButton: technologyButton }
         MaintenanceRewardPanel { id: upkeepWarning }
         PausePanel { id: pausePanel }
         FinalLeaderboard { id: leaderboard }

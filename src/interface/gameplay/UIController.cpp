@@ -21,6 +21,7 @@ void UIController::HideGameplayInterface()
 {
     SoundManager::SetClockState(false);
     _pausePanel->Hide();
+    _technologiesPanel->Hide();
     _gameplayInterface->Hide();
 }
 

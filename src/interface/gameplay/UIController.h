@@ -7,6 +7,7 @@
 #include "interface/maintenance/MaintenanceRewardPanel.h"
 #include "interface/pause/PauseButton.h"
 #include "interface/pause/PausePanel.h"
+#include "interface/technology/TechnologiesPanel.h"
 #include "ports/SessionScreensPort.h"
 
 /// The root of the gameplay screen. It answers the session's turning points with the right panels.
@@ -32,6 +33,7 @@ private:
     TEMPLATE_PART(Label, stepsText)
     TEMPLATE_PART(PauseButton, pauseButton)
     TEMPLATE_PART(PausePanel, pausePanel)
+    TEMPLATE_PART(TechnologiesPanel, technologiesPanel)
     TEMPLATE_PART(EndStepPanel, endStepPanel)
     TEMPLATE_PART(SimpleButton, technologyButton)
     TEMPLATE_PART(SimpleButton, diplomacyButton)
