@@ -118,6 +118,7 @@ void FightManager::CompleteFight()
     if (attacker.GetUnitInfo().SplashAttack)
         _splashAttackMaker->Make(attacker, defender);
     ApplyOutcome(survivors);
+    _fight->IsBeingSettled = false;
 }
 
 FightManager::Survivors FightManager::ExchangeDamage()
@@ -183,7 +184,9 @@ void FightManager::Rob(CityModifier& city, const Unit& spy)
 
 void FightManager::EndFight()
 {
+    // The fight is over before anybody hears of it, so whoever waited may start the next one at once.
     const Fight fight = *std::exchange(_fight, std::nullopt);
+    CancelInvokes();
     if (fight.SlowsGame)
         _timeManager->SetUpSpeed();
     for (UnitFight* fighter : {fight.Attack.Get(), fight.Defence.Get()}) {

@@ -2,6 +2,7 @@
 
 #include "app/GlobalSOContainer.h"
 #include "civilisations/cities/CityModifier.h"
+#include "civilisations/cities/CityModifier.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -130,7 +131,8 @@ void UnitFight::OnMovmentCompleted(const UnitActionData& actionData)
 {
     if (!actionData.IsAttack())
         throw std::logic_error("ActionType must me only Attack or AttackCity");
-    if (actionData.TargetCity)
+    // The target may have died, been razed or been captured while this unit was on its way.
+    if (actionData.TargetCity && actionData.TargetCity->Owner() != &_unit.Owner())
         _fightManager->AttackCity(*this, *actionData.TargetCity);
     else if (actionData.TargetUnit && !actionData.TargetUnit->IsDead())
         _fightManager->StartFight(*this, actionData.TargetUnit->GetUnitFight());

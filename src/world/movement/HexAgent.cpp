@@ -50,6 +50,11 @@ void HexAgent::SetOccupatedHex(HexDestination& hexDestination)
 {
     hexDestination.Occupate(_unit);
     _occupatedHex = &hexDestination;
+    // A wonder may be finished, or looted, right where the unit stands.
+    hexDestination.HexCreator().Updated.Subscribe(*this, [this] {
+        if (!_onTheWay)
+            StandOnHex();
+    });
 
     // The unit rides on its hex, so it rises and bounces with it.
     Object().SetParent(&hexDestination.Object());
@@ -73,8 +78,8 @@ UnitActionData HexAgent::TryMove(HexDestination& hexDestination)
                                                                info.GetAttackDistance(), _agentType, info.CityAttack);
 
     // Tested before diplomacy, so that an attack which cannot happen starts no war.
-    if (action.IsAttack() && (!_unit.MayAttack() || _fightManager->HasFight()))
-        return {};
+    if (action.IsAttack() && !_unit.MayAttack())
+        return action;
     if (action.Action == UnitAction::Attack && !_fightManager->CheckAttackPosiible(_unit.Owner(), action.TargetUnit->Owner(), true))
         return {};
     if (action.Action == UnitAction::Move) {
@@ -146,6 +151,7 @@ void HexAgent::OnTargetReached()
 
 void HexAgent::FreeHex()
 {
+    _occupatedHex->HexCreator().Updated.Unsubscribe(*this);
     std::exchange(_occupatedHex, nullptr)->Disoccupate(_unit);
 }
 

@@ -69,6 +69,8 @@ UnitActionData PathManager::GetDestenationAction(HexDestination& from, HexDestin
     if (IsClosedByFight(to) || !CheckGroundToWaterAttack(from, to))
         return {};
     const bool isTarget = IsTargetFor(mover, to, cityAttack);
+    if (isTarget && _fightManager->HasFight())
+        return {};
     if (isTarget && Contains(from.HexNeighbor().GetHexesInRange(attackDistance), &to.HexNeighbor()))
         return Strike(from, to, cityAttack, 1);
 

@@ -129,8 +129,15 @@ void Unit::SetVisualStep(bool value)
 
 bool Unit::SetDestionation(HexDestination& hexDestination)
 {
-    _pathManager->Clear();
+    if (_isDead || _isWalking)
+        return false;
+
+    // When a winner advances, the markers on show are those of whichever unit has been selected meanwhile.
+    if (!_isFighting)
+        _pathManager->Clear();
     const UnitActionData action = _hexAgent->TryMove(hexDestination);
+    if (action.IsAttack() && !MayAttack())
+        return false;
     if (action.Action == UnitAction::None) {
         CompleteOrderIfOver();
         return false;
@@ -208,6 +215,8 @@ void Unit::ChangeOwner(Fraction& newOwner)
     _overheadWidgets->UpdateUnitWidget(*this);
     LoseAction(true);
     SetCaptureMarker(false);
+    // The human sees through a convert's eyes at once, as it would after continuing the game.
+    _hexAgent->CallHexChanged();
     OccupatedHex().OnUnitEnter(*this);
 }
 

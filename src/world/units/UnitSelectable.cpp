@@ -15,7 +15,7 @@ void UnitSelectable::OnSelected(IWorldSelectOwner& selectOwner, WorldSelection& 
         return;
     }
     _selectOwner = &selectOwner;
-    selection.Set(Object());
+    selection.Set(_unit.OccupatedHex().Object());
     if (!_unit.BelongsToHuman())
         return;
     if (_unit.CheckIfPossibleToMove())
