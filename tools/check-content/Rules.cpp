@@ -15,6 +15,7 @@ constexpr Topic TOPICS[] = {
     {"cultures", CheckCultures},
     {"statuses", CheckStatuses},
     {"improvements", CheckImprovements},
+    {"units", CheckUnits},
     {"technologies", CheckTechnologies},
     {"computer players", CheckComputerPlayers},
     {"events", CheckEvents},

@@ -9,6 +9,7 @@ struct GlobalSOContainer;
 void CheckCultures(const GlobalSOContainer& settings, Findings& findings);
 void CheckStatuses(const GlobalSOContainer& settings, Findings& findings);
 void CheckImprovements(const GlobalSOContainer& settings, Findings& findings);
+void CheckUnits(const GlobalSOContainer& settings, Findings& findings);
 void CheckTechnologies(const GlobalSOContainer& settings, Findings& findings);
 void CheckComputerPlayers(const GlobalSOContainer& settings, Findings& findings);
 void CheckEvents(const GlobalSOContainer& settings, Findings& findings);
