@@ -1,49 +1,20 @@
 #include "support/TestGame.h"
 
-#include "civilisations/fraction/Player.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Files.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
-#include "map-compiler/SessionCompiler.h"
 #include "services/sound/SoundManager.h"
-#include "session/events/EventsSettings.h"
-#include "session/save/SaveManager.h"
 #include "session/setup/GameplayRules.h"
 #include "session/setup/SessionInstall.h"
 #include "session/setup/SettingsHub.h"
-#include "session/turns/PlayersManager.h"
 #include "session/turns/TimeManager.h"
 #include "session/tutorial/TutorialSettings.h"
 #include "world/combat/FightManager.h"
-#include "world/hexes/ModifiableHex.h"
-#include "world/map/LoadSupport.h"
-#include "world/map/MapsContainer.h"
-#include "world/units/UnitSpawner.h"
 
 namespace {
 
 constexpr const char* SCENE = "Rules";
-constexpr int NEVER = 1'000'000;
-
-SessionPlan PlanOf(const DrawnGame& game)
-{
-    // Only the tutorial has a schedule for a passive rival.
-    SessionPlan plan{game.Mode, game.Rivals == AIType::Passive ? MapType::Tutorial : MapType::Pangea};
-    for (const FractionType culture : game.Cultures) {
-        const size_t number = plan.Civilizations.size();
-        const std::string mark = number == 0 ? "home" : number == 1 ? "rival" : fmt::format("rival{}", number);
-        plan.Civilizations.push_back(
-            {.Name = mark, .CultureType = culture, .AIType = game.Rivals, .CapitalMark = mark, .CapitalName = mark});
-    }
-    PlannedCivilization& human = plan.Civilizations.front();
-    human.AIType = AIType::None;
-    human.Gold = game.Gold;
-    human.Technologies = game.Technologies;
-    return plan;
-}
 
 } // namespace
 
@@ -63,16 +34,7 @@ TestGame::TestGame()
 
 void TestGame::Start(std::string_view drawing, const DrawnGame& game)
 {
-    CompiledMap map = CompileMap(drawing);
-    for (auto& [id, hex] : map.Map.HexesPairs)
-        hex.IsUnlocked = !game.HasFog;
-    _marks = map.Marks;
-
-    const SessionData session = CompileSession(map, PlanOf(game));
-    Resources::Provide(Settings().MapsContainer->Find(session.MapType, 0)->Graph.File(), ToJson(map.Graph));
-    WriteSave(session);
-    if (!game.HasEvents)
-        Settings().EventsSettings->TurnsLimit = {NEVER, NEVER};
+    SaveDrawnGame(drawing, game);
     if (!Continue())
         throw std::runtime_error("The drawn game does not start: " + TakeErrors().at(0));
 }
@@ -105,16 +67,6 @@ std::optional<SessionData> TestGame::OpenScene(bool fromSave)
     // The loop is given its turn only as it starts.
     dealt->CurrentTurn = Turns().CurrentTurn();
     return dealt;
-}
-
-void TestGame::WriteSave(const SessionData& session) const
-{
-    WriteFileAtomically(SaveFile(), ToJson(session));
-}
-
-std::filesystem::path TestGame::SaveFile() const
-{
-    return DataFolder() / SaveManager::GetSaveName();
 }
 
 void TestGame::WaitUntil(const std::function<bool()>& condition, float realSeconds)
@@ -178,39 +130,4 @@ void TestGame::TapAt(Vec3 point)
     Step();
     input.WorldReleased.Raise(input.Pointer);
     Step();
-}
-
-HexDestination& TestGame::Hex(const std::string& mark) const
-{
-    return *SessionInstall::LoadSupport().HexPairs[_marks.ContainsKey(mark) ? _marks[mark] : mark];
-}
-
-CityModifier& TestGame::City(const std::string& mark) const
-{
-    return *Handle(Hex(mark).ModifiableHex().AttachedCity());
-}
-
-Unit& TestGame::Place(UnitType type, const std::string& mark, Fraction& owner)
-{
-    auto& spawner = Get<UnitSpawner>();
-    Unit& unit = spawner.Spawn(type, Hex(mark), spawner.DefaultEuler(), owner, nullptr, 0, 0);
-    owner.AddArmy(unit);
-    if (owner.IsHuman())
-        unit.OnStepAvailable();
-    return unit;
-}
-
-Fraction& TestGame::Human()
-{
-    return Get<PlayersManager>().Player().Fraction();
-}
-
-Fraction& TestGame::Rival(int number)
-{
-    return *Get<PlayersManager>().Fractions().at(number);
-}
-
-Fraction& TestGame::Barbarians()
-{
-    return Get<PlayersManager>().Neutral().Fraction();
 }
