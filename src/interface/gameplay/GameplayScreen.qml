@@ -27,7 +27,7 @@ UIController {
 
             anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; margins: Theme.gap }
             width: Theme.columnWidth - 2 * Theme.gap
-            objects: [overhead, topBar, sideNotices, sheets, bottomBar]
+            objects: [overhead, topBar, sideNotices, sheets, bottomBar, diplomacy, hireDialog, buildDialog]
 
             RowLayout {
                 id: topBar
@@ -58,11 +58,12 @@ UIController {
                 Flow { id: noticeColumn; height: 300; flow: Flow.TopToBottom; spacing: 2 }
             }
 
-            // The selection's sheets rise from the bottom of this item.
-            Item {
+            PanelsContainber {
                 id: sheets
 
                 anchors { left: parent.left; right: parent.right; bottom: bottomBar.top; bottomMargin: Theme.gap }
+                hireDialog: hireDialog
+                buildDialog: buildDialog
             }
 
             RowLayout {
@@ -89,6 +90,9 @@ UIController {
                 EndStepPanel { id: endTurn }
             }
 
+            // Below the notices, which bring the answers to the human's offers.
+            DiplomacyPanel { id: diplomacy; openButton: diplomacyButton }
+
             NotifyManager {
                 anchors { top: topBar.bottom; topMargin: Theme.gap; right: parent.right }
                 width: bars.width - Theme.touchSize - 5
@@ -100,6 +104,8 @@ UIController {
 
         // Dialogs and full screens.
         TechnologiesPanel { id: technologies; openButton: technologyButton }
+        PurchaseUnitPanel { id: hireDialog }
+        PurchasePanel { id: buildDialog }
         MaintenanceRewardPanel { id: upkeepWarning }
         PausePanel { id: pausePanel }
         FinalLeaderboard { id: leaderboard }

@@ -7,6 +7,7 @@ SimpleButton {
     id: button
 
     property alias action: action
+    property color color: Theme.action
     property bool isAffordable: true
 
     Layout.fillWidth: true
@@ -17,7 +18,7 @@ SimpleButton {
 
     ButtonPlate {
         anchors.fill: parent
-        color: button.available ? Theme.action : Theme.unavailable
+        color: button.available ? button.color : Theme.unavailable
         sink: button.sink
 
         Label {
