@@ -3,6 +3,7 @@
 #include "app/SceneController.h"
 #include "framework/ui/base/Canvas.h"
 #include "framework/ui/buttons/ButtonsManager.h"
+#include "interface/tutorial/TutorialController.h"
 #include "session/setup/GameplayRules.h"
 
 void BuildGameplayScene(SceneObject& scene)
@@ -10,5 +11,6 @@ void BuildGameplayScene(SceneObject& scene)
     scene.Add<SceneController>(false);
     scene.Add<ButtonsManager>();
     InstallGameplayRules(scene);
+    scene.Install<TutorialController>("Tutorial");
     scene.CreateChild("Interface").Add<Canvas>("GameplayScreen");
 }

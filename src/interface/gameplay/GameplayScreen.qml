@@ -106,6 +106,8 @@ UIController {
         TechnologiesPanel { id: technologies; openButton: technologyButton }
         PurchaseUnitPanel { id: hireDialog }
         PurchasePanel { id: buildDialog }
+        DialoguePanel {}
+        TutorialPointer {}
         MaintenanceRewardPanel { id: upkeepWarning }
         PausePanel { id: pausePanel }
         FinalLeaderboard { id: leaderboard }

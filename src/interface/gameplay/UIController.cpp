@@ -1,6 +1,7 @@
 #include "interface/gameplay/UIController.h"
 
 #include "interface/loading/LoadingScreen.h"
+#include "interface/tutorial/TutorialController.h"
 #include "services/sound/SoundManager.h"
 
 void UIController::ReportFailedLoad()
@@ -15,7 +16,10 @@ void UIController::InitializeControls()
     _endStepPanel->Initialize();
 }
 
-void UIController::StartTutorial() {}
+void UIController::StartTutorial()
+{
+    Container::Resolve<TutorialController>().StartTutorial();
+}
 
 void UIController::HideGameplayInterface()
 {
