@@ -6,6 +6,9 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "session/setup/SessionSettingsContainer.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr const char* GAMES_STARTED_KEY = "Session";
@@ -46,7 +49,8 @@ std::string_view AnalyticsEventTool::GetEventNameByType(AdRewardType adRewardTyp
 
 void AnalyticsEventTool::SendNewGameEvent(const SessionSettingsContainer& session)
 {
-    const int gameNumber = Preferences::GetInt(GAMES_STARTED_KEY) + 1;
+    const int gameNumber =
+        std::clamp(Preferences::GetInt(GAMES_STARTED_KEY), 0, std::numeric_limits<int>::max() - 1) + 1;
     Preferences::SetInt(GAMES_STARTED_KEY, gameNumber);
 
     Send(AnalyticsEventType::game_start, "fraction_" + NameOrRandom(session.SelectedCulture()), 1);
