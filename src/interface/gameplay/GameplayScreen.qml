@@ -108,6 +108,7 @@ UIController {
         PurchasePanel { id: buildDialog }
         DialoguePanel {}
         TutorialPointer {}
+        EventPanel {}
         MaintenanceRewardPanel { id: upkeepWarning }
         PausePanel { id: pausePanel }
         FinalLeaderboard { id: leaderboard }
