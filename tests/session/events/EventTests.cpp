@@ -1,0 +1,225 @@
+#include "civilisations/fraction/Player.h"
+#include "civilisations/statuses/FractionStatuses.h"
+#include "civilisations/statuses/StatusKinds.h"
+#include "civilisations/wonders/MiracleController.h"
+#include "session/events/EventManager.h"
+#include "session/events/EventsSettings.h"
+#include "session/events/NaturalDisasters.h"
+#include "session/events/NegativeEvents.h"
+#include "session/events/PositiveEvents.h"
+#include "support/RealmTest.h"
+#include "world/hexes/HexNeighbor.h"
+
+namespace {
+
+/// A home with a single farm, which is its only coast and the only land that a disaster can hit.
+constexpr const char* COAST = "M m@:home m+Farm:farm .:bay m m:ruins m m:post m@:rival m:rivalEast";
+
+class Events : public RealmTest {
+protected:
+    static GameEvent& Event(const std::string& name) { return Asset<GameEvent>("events/" + name); }
+    static EventManager& Manager() { return Get<EventManager>(); }
+
+    /// Brings the event up as the turn loop would, and counts how often it lets the step start.
+    bool Raise(const std::string& name)
+    {
+        StepStarts = 0;
+        Manager().AddRequiredEvent(Event(name));
+        Manager().PlayerStartStep(Human().Player(), [this](Player&) { ++StepStarts; });
+        return Screens->Event.has_value();
+    }
+    void Decline()
+    {
+        std::exchange(Screens->Event, std::nullopt).value().Cancel();
+        WaitUntil([this] { return StepStarts > 0; }, 5);
+    }
+
+    int StepStarts = 0;
+};
+
+} // namespace
+
+TEST_F(Events, ComeAtTheirIntervalAndNeverThriceOfAKind)
+{
+    const EventsPresset preset{{&Event("FreeUnit")}, {&Event("Riot")}};
+    Settings().EventsSettings->_pressets = {&preset};
+    Settings().EventsSettings->TurnsLimit = {2, 2};
+    Start(THREE_CITIES, {.HasEvents = true});
+
+    int luck = 0;
+    for (int step = 1; step <= 80; ++step) {
+        Manager().PlayerStartStep(Human().Player(), [](Player&) {});
+        ASSERT_EQ(Screens->Event.has_value(), step % 2 == 0);
+        if (Screens->Event) {
+            luck += Screens->Event->NegativeApply ? -1 : 1;
+            EXPECT_LE(std::abs(luck), 2);
+            Manager().MoveStep();
+        }
+    }
+}
+
+TEST_F(Events, EveryAnswerStartsTheStepExactlyOnce)
+{
+    enum class Answer { Ad, Gold, Decline };
+    for (const GameEvent* listed : Settings().EventsSettings->AllEvents) {
+        const std::string name = Assets::NameOf(listed).substr(std::string_view("events/").size());
+        for (const Answer answer : {Answer::Ad, Answer::Gold, Answer::Decline}) {
+            const auto* disaster = dynamic_cast<const NegativeGameEvent*>(listed);
+            if (answer == Answer::Gold && !disaster)
+                continue;
+            SCOPED_TRACE(fmt::format("{}, answer {}", name, static_cast<int>(answer)));
+            Start(".:bay m:west m@:home m m m m m@:rival m", {.Gold = 100});
+            Place(UnitType::Warrior, "west", Human());
+            ASSERT_TRUE(Raise(name));
+            Event(name).OnFinishAds(false);
+            ASSERT_EQ(StepStarts, 0) << "an ad closed early answers nothing";
+
+            if (answer == Answer::Ad)
+                Event(name).OnFinishAds(true);
+            else if (answer == Answer::Gold)
+                std::function(Screens->Event->NegativeApply)();
+            else
+                Decline();
+            Wait(2);
+            EXPECT_EQ(StepStarts, 1);
+            EXPECT_FALSE(Screens->Event);
+            if (disaster && answer != Answer::Decline) {
+                EXPECT_EQ(Gold(),
+                          answer == Answer::Ad ? 100 + disaster->GetRewardMoney() : 100 - disaster->GetSolveCost());
+                EXPECT_EQ(Human().Army().size(), 1);
+            }
+        }
+    }
+}
+
+TEST_F(Events, SumsAreRoundSharesOfTheIncomeWithAFloor)
+{
+    auto& riot = Asset<RiotEvent>("events/Riot");
+    riot.SolveCostPercent = 300;
+    riot.RewardMoneyBonusPercent = 200;
+    Settings().EventsSettings->DefaultGoldReward = 25;
+    for (const auto& [income, cost, reward] : {std::tuple{12, 35, 20}, {2, 5, 25}}) {
+        Settings().CitiesSettings->StartIncome = income;
+        Start(THREE_CITIES);
+        EXPECT_EQ(riot.GetSolveCost(), cost);
+        EXPECT_EQ(riot.GetRewardMoney(), reward);
+    }
+}
+
+TEST_F(Events, GiftsComeWithTheAd)
+{
+    Asset<GoldenAgeEvent>("events/GoldenAge").IncomeMultiplier = 2;
+    Asset<CityDoubleIncomeEvent>("events/CityDoubleIncome").IncomeMutiplier = 3;
+    Asset<ResourceGift>("events/ResourceGift").GiftPercent = 300;
+    Asset<GreatCommanderEvent>("events/GreatCommander").UnitsCount = 2;
+    Asset<GreatScientistEvent>("events/GreatScientist")._miracles = {&Entry(Action::GreatLibrary)};
+    Asset<HexUpgradeFeature>("wonders/GreatLibrary").BuildsCount = 7;
+
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"FreeImprovment", [] { return Human().FreeInfo().NextBuildingIsFree; }},
+        {"FreeTechnology", [] { return Human().FreeInfo().NextTechIsFree; }},
+        {"FreeUnit", [] { return Human().FreeInfo().NextUnitIsFree; }},
+        {"GoldenAge", [] { return Human().GetIncome() == 8; }},
+        {"CityDoubleIncome", [] { return Human().GetIncome() == 12; }},
+        {"ResourceGift", [] { return Gold() == 10; }},
+        {"GreatRuler", [] { return Human().Statuses().HasStatus(FractionStatusType::GreatRuler); }},
+        {"GreatCommander", [] { return Human().Army().size() == 2; }},
+        {"GreatScientist", [] { return Human().Progress().TechLimitPerTurn() > 1 && Gold() == 0; }},
+    };
+    for (const auto& [name, isGiven] : cases) {
+        Start(THREE_CITIES);
+        ASSERT_TRUE(Raise(name)) << name;
+        EXPECT_FALSE(isGiven()) << name;
+        Event(name).OnFinishAds(true);
+        EXPECT_TRUE(isGiven()) << name;
+    }
+}
+
+TEST_F(Events, RefusalsHaveTheirConsequencesBeforeTheStepStarts)
+{
+    Asset<DarkAgeEvent>("events/DarkAge").IncomeMultiplier = 0.5F;
+    Asset<BarbariansEvent>("events/Barbarians").UnitsCount = 1;
+    Asset<GreatCommanderEvent>("events/GreatCommander").UnitsCount = 2;
+    Asset<TornadoEvent>("events/Tornado").Damage = 3;
+    Asset<UnitSettings>("units/Warrior").Info.Health = 9;
+    const auto wrecked = [this](HexEffectType trace) {
+        return BuildingOn("farm") == Action::DestroyedGround && Shows("farm", trace);
+    };
+    const auto has = [](FractionStatusType status) { return Human().Statuses().HasStatus(status); };
+
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"DarkAge", [] { return Human().GetIncome() == 2; }},
+        {"Riot", [] { return Human().GetIncome() == 0; }},
+        {"Fire", [&] { return Shows("home", HexEffectType::Fire); }},
+        {"Plague", [&] { return has(FractionStatusType::Plague); }},
+        {"Starvation", [&] { return has(FractionStatusType::Starvation); }},
+        {"UnitDamage", [] { return Health(*Human().Army().at(0)) == 5; }},
+        {"UnitDie", [] { return Human().Army().empty(); }},
+        {"Barbarians", [&] { return Barbarians().Army().size() == 1 && !Hex("home").IsOccupated(); }},
+        {"Tornado", [&] { return wrecked(HexEffectType::Tornado) && Health(*Human().Army().at(0)) == 6; }},
+        {"Eruption", [&] { return wrecked(HexEffectType::Volcano) && Human().Army().empty(); }},
+        {"Tsunami", [&] { return wrecked(HexEffectType::Water) && Human().Army().empty(); }},
+        {"GreatCommander", [] { return Rival().Army().size() == 2; }},
+    };
+    for (const auto& [name, hasHappened] : cases) {
+        Start(COAST);
+        Place(UnitType::Warrior, "farm", Human());
+        ASSERT_TRUE(Raise(name)) << name;
+        Decline();
+        EXPECT_TRUE(hasHappened()) << name;
+    }
+}
+
+TEST_F(Events, AllTheLavaHasLandedWhenTheEruptionEnds)
+{
+    Start("m+Farm:far m+Farm:near m@:home M m m m m@:rival");
+    Action farAtStepStart{};
+    Manager().AddRequiredEvent(Event("Eruption"));
+    Manager().PlayerStartStep(Human().Player(), [&](Player&) {
+        ++StepStarts;
+        farAtStepStart = BuildingOn("far");
+    });
+    Decline();
+    EXPECT_EQ(farAtStepStart, Action::DestroyedGround);
+    EXPECT_TRUE(Shows("far", HexEffectType::PuddleVolcano));
+}
+
+TEST_F(Events, ADeclinedWonderGoesToTheRival)
+{
+    Asset<GreatScientistEvent>("events/GreatScientist")._miracles = {&Entry(Action::GreatLibrary)};
+    Start(THREE_CITIES);
+    ASSERT_TRUE(Raise("GreatScientist"));
+    Decline();
+    EXPECT_EQ(Get<MiracleController>().GetMiracleOwner(Action::GreatLibrary), &Rival());
+    EXPECT_FALSE(Raise("GreatScientist")) << "no wonder is left";
+}
+
+TEST_F(Events, OneWithoutATargetIsSkipped)
+{
+    Start("M m@:home M m m m@:rival");
+    for (const char* name : {"Eruption", "Tornado", "Tsunami", "UnitDie", "Starvation", "GreatScientist"}) {
+        EXPECT_FALSE(Raise(name)) << name;
+        EXPECT_EQ(StepStarts, 1) << name;
+    }
+}
+
+TEST_F(Events, RuinsGiveUpOneSecretAtATime)
+{
+    Settings().EventsSettings->RuinsEvents = {&Event("MapOpen")};
+    Asset<MapOpen>("events/MapOpen").UnlockRange = 1;
+    Start("m@:home m m m m m m?:first m:beside m m?:second m m m m@:rival", {.HasFog = true});
+    Manager().ShowRuins(Hex("first").HexCreator());
+    Manager().ShowRuins(Hex("second").HexCreator());
+
+    // The step's end can overtake the answer.
+    Raise("Riot");
+    EXPECT_EQ(StepStarts, 1);
+    EXPECT_FALSE(Screens->Event->NegativeApply);
+
+    Event("MapOpen").OnFinishAds(true);
+    EXPECT_EQ(BuildingOn("first"), Action::None);
+    EXPECT_EQ(BuildingOn("second"), Action::Ruins);
+    EXPECT_TRUE(Hex("beside").HexNeighbor().IsUnlocked());
+    EXPECT_FALSE(Hex("second").HexNeighbor().IsUnlocked());
+    EXPECT_EQ(StepStarts, 1);
+}
