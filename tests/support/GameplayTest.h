@@ -21,6 +21,7 @@ protected:
         Launch().FrameSeconds = 1.0F / 30;
         Settings().TutorialSettings->SkipTutorial = true;
         SaveDrawnGame(drawing, game);
+        WaitUntil([this] { return Shows("continue"); });
         Driver().Press("continue");
         WaitUntil([] { return SessionInstall::SessionIsInitialized() && !GameInstance::IsLoading(); });
         Driver().Wait(MOMENT);
@@ -36,6 +37,14 @@ protected:
     {
         Driver().Press(name);
         Driver().Wait(MOMENT);
+    }
+
+    /// Scrolls the row of cards until the card is clear, and presses it.
+    void PressCard(const QString& name)
+    {
+        while (Driver().WidgetAt(Widget::CentreOf(Button(name))) != &Button(name))
+            Press("scrollRight");
+        Press(name);
     }
 
     /// Brings the hex into the middle of the screen and taps it, or the unit on it.

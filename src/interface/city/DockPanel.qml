@@ -13,7 +13,8 @@ DockPanelBase {
 
         objectName: "dockSheet"
 
-        Label { Layout.fillWidth: true; Layout.topMargin: cards.isEmpty ? Theme.gap : 0; key: "SID_BUILDING_DOCK"; color: Theme.gold; size: Theme.buttonTextSize; heading: true }
+        Label { Layout.fillWidth: true; key: "SID_BUILDING_DOCK"; color: Theme.gold; size: Theme.buttonTextSize; heading: true }
+        Label { Layout.fillWidth: true; visible: cards.isEmpty; key: "SID_NO_SHIPS_HERE"; color: Theme.muted }
         CardRow { id: cards }
     }
 }

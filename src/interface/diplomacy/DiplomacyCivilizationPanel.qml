@@ -26,7 +26,7 @@ DiplomacyCivilizationPanelBase {
     }
 
     Layout.fillWidth: true
-    implicitHeight: 64
+    implicitHeight: 52
     peaceButton: peace
     embassyButton: embassy
     peeceApplyedState: peaceMark
@@ -40,19 +40,25 @@ DiplomacyCivilizationPanelBase {
     }
 
     RowLayout {
-        anchors { fill: parent; leftMargin: 4; rightMargin: 6 }
+        anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+        spacing: 4
 
         Label { Layout.preferredWidth: 20; text: row.place; color: Theme.ink; size: Theme.buttonTextSize; heading: true }
-        Picture { implicitWidth: 42; implicitHeight: 42; sprite: row.icon }
+        Picture { implicitWidth: 38; implicitHeight: 38; sprite: row.icon }
 
         Column {
             id: names
 
             Layout.fillWidth: true
 
-            Label { width: names.width; height: 19; visible: text !== ""; text: row.civilizationName; color: Theme.ink; heading: true; horizontalAlignment: Text.AlignLeft }
-            Label { width: names.width; height: 18; text: row.playerName; color: Theme.ink; size: 12; horizontalAlignment: Text.AlignLeft }
-            Figure { implicitHeight: 20; sprite: "icons/currency/Point"; label { text: row.points; size: 12 } }
+            Label { width: names.width; height: 22; visible: text !== ""; text: row.civilizationName; color: Theme.ink; heading: true; horizontalAlignment: Text.AlignLeft }
+
+            Row {
+                spacing: 4
+
+                Figure { id: score; implicitHeight: 20; sprite: "icons/currency/Point"; label { text: row.points; size: 12 } }
+                Label { width: names.width - x; height: score.height; text: row.playerName; color: Theme.ink; size: 12; horizontalAlignment: Text.AlignLeft }
+            }
         }
 
         Row {

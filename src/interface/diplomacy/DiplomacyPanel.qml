@@ -15,7 +15,8 @@ DiplomacyPanelBase {
         id: dialog
 
         objectName: "diplomacyDialog"
-        boxWidth: 336
+        boxWidth: 330
+        boxDrop: 64 // Clear of the notices, even with six rows.
         title.key: "SID_DIPLOMACY"
 
         ColumnLayout { id: rows; spacing: 4 }

@@ -20,8 +20,8 @@ ActionCardBase {
         tint: action.tint
         purpose: action.isOutOfLimits ? limit.text : caption
 
-        TierBadge { x: action.isRound ? 6 : 3; y: action.isRound ? 0 : 3; width: 22; height: 22; tier: action.tier }
-        PriceParent { id: price; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: card.captionHeight - 2 } visible: false }
+        TierBadge { x: card.plate.x + (action.isRound ? -6 : 3); y: action.isRound ? 0 : 3; width: 22; height: 22; tier: action.tier }
+        PriceParent { id: price; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: card.captionHeight } visible: false }
 
         Label {
             id: limit
@@ -29,6 +29,7 @@ ActionCardBase {
             anchors.bottom: parent.bottom
             width: parent.width
             height: card.captionHeight
+            verticalAlignment: Text.AlignTop
             visible: action.isOutOfLimits
             key: "SID_NO_BUILDS_LEFT"
             color: Theme.bad

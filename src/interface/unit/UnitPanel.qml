@@ -7,7 +7,7 @@ UnitPanelBase {
     component Order: ActionCard {
         Layout.fillWidth: true
         implicitWidth: 1
-        implicitHeight: 88
+        implicitHeight: 96
         isRound: true
     }
 
@@ -29,6 +29,7 @@ UnitPanelBase {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: 100 * visibleChildren.length
+            Layout.bottomMargin: -Theme.lip
             spacing: 0
 
             Order { id: capture; face { objectName: "capture"; key: "SID_CAPTURE"; sprite: "icons/actions/Capture" } }

@@ -11,6 +11,7 @@ SimpleButton {
     property bool round: false
 
     readonly property real captionHeight: 30
+    readonly property alias plate: plate
 
     implicitWidth: 92
     implicitHeight: 108
@@ -40,6 +41,7 @@ SimpleButton {
     Label {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 3; bottomMargin: card.round ? 0 : Theme.lip + 2 }
         height: card.captionHeight
+        verticalAlignment: card.round ? Text.AlignTop : Text.AlignVCenter
         text: card.caption
         color: card.textColor
         size: 12

@@ -12,6 +12,7 @@ ShowHideAnimatedPanel {
     property alias edge: slab.edge
     property bool closable: true
     property real boxWidth: Theme.dialogWidth
+    property real boxDrop: 0
 
     anchors.fill: parent
     opacity: openness
@@ -29,7 +30,7 @@ ShowHideAnimatedPanel {
     Slab {
         id: slab
 
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: dialog.boxDrop }
         width: dialog.boxWidth
         height: column.height + 2 * Theme.padding
         scale: 0.88 + 0.12 * dialog.openness + 0.04 * dialog.pulse
