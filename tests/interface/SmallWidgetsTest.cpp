@@ -1,5 +1,13 @@
 #include "framework/ui/base/SpriteLoading.h"
 #include "framework/ui/base/UiRoot.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/ui/buttons/CustomButton.h"
+#include "framework/ui/buttons/DownAwaiter.h"
+#include "framework/ui/buttons/HoldButton.h"
+#include "framework/ui/lines/LineBetweenObjects.h"
+#include "framework/ui/listeners/FreeDragAndDrop.h"
+#include "framework/ui/scrolling/MoveScrollRect.h"
+#include "framework/ui/text/IconToTextAligner.h"
 #include "framework/ui/listeners/ClickListener.h"
 #include "framework/ui/listeners/DoubleClickListener.h"
 #include "framework/ui/text/FPSDisplay.h"
@@ -19,13 +27,23 @@ protected:
     {
         QQuickItem& screen = UiRoot::Get().Screen();
         QQmlComponent component(qmlEngine(&UiRoot::Create("Picture", screen)));
-        component.setData("import Stonevale.Widgets\n" + qml, {});
+        component.setData("import QtQuick\nimport Stonevale.Widgets\n" + qml, {});
         auto* widget = qobject_cast<T*>(component.createWithInitialProperties(
             {{"parent", QVariant::fromValue(&screen)}, {"z", 1000}, {"width", 100}, {"height", 100}}));
         if (!widget)
             throw std::runtime_error(component.errorString().toStdString());
         widget->setParent(&screen);
         return *widget;
+    }
+
+    /// Presses at (50, 50), waits, and lets go a little to the right.
+    void Hold(float seconds, float slip = 0)
+    {
+        Driver().PointerDown({50, 50});
+        Driver().PointerMove({50 + slip, 50});
+        Driver().Wait(seconds);
+        Driver().PointerUp({50 + slip, 50});
+        Driver().Step();
     }
 };
 
@@ -74,4 +92,104 @@ TEST_F(SmallWidgets, AFailedSpriteLoadLeavesThePictureAsItWas)
     LoadSpriteAsync(picture, "icons/Missing");
     Driver().Step();
     EXPECT_EQ(picture.GetSprite().Name, "icons/currency/Gold");
+}
+
+TEST_F(SmallWidgets, ACustomButtonFiresOnAShortStillTap)
+{
+    auto& button = Show<CustomButton>("CustomButton {}");
+    int runs = 0;
+    button.Actions.Subscribe(*this, [&] { ++runs; });
+    const struct {
+        float seconds, slip;
+        bool isLocked;
+        int runs;
+    } cases[] = {{0.05F, 0, false, 1}, {0.2F, 0, false, 0}, {0.05F, 5, false, 0}, {0.05F, 0, true, 0}};
+    for (const auto& c : cases) {
+        runs = 0;
+        CustomButton::InteractionLocked() = c.isLocked;
+        Hold(c.seconds, c.slip);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(button.property("sink"), 0);
+    }
+}
+
+TEST_F(SmallWidgets, HeldButtonsRepeatUntilTheyAreLetGo)
+{
+    SceneObject::Create("Test").Install<DownAwaiter>("DownAwaiter", std::vector{0.5F, 0.2F});
+    int runs = 0;
+    Show<CustomButton>("CustomButton { isAwaiterButton: true }").Actions.Subscribe(*this, [&] { ++runs; });
+    Hold(1);
+    Driver().Wait(1);
+    EXPECT_EQ(std::exchange(runs, 0), 3);
+
+    Show<HoldButton>("HoldButton { callDelay: 0.4 }").Actions.Subscribe(*this, [&] { ++runs; });
+    Hold(0);
+    EXPECT_EQ(std::exchange(runs, 0), 2);
+    Hold(1);
+    Driver().Wait(1);
+    EXPECT_EQ(runs, 4);
+}
+
+TEST_F(SmallWidgets, OnlyAStillHoldPicksAnItemUp)
+{
+    auto& item = Show<QQuickItem>("Item { FreeDragAndDrop { anchors.fill: parent } }");
+    Hold(0.1F);
+    Hold(0.5F, 5);
+    EXPECT_EQ(item.position(), QPointF(0, 0));
+
+    Driver().PointerDown({50, 50});
+    Driver().Wait(0.3F);
+    Driver().PointerMove({200.3F, 300});
+    Driver().Wait(1);
+    EXPECT_NE(item.rotation(), 0);
+    Driver().PointerUp({200.3F, 300});
+    Driver().Wait(1);
+    EXPECT_EQ(item.position(), QPointF(150, 250));
+    EXPECT_EQ(item.rotation(), 0);
+}
+
+TEST_F(SmallWidgets, ALinesArrowRunsFromItsFirstEndWhicheverSideThatIsOn)
+{
+    const auto& panel = Show<QQuickItem>(
+        "Item { Item { x: 100; y: 100 } Item {} LineBetweenObjects { drawArrow: true; arrowSpeed: 100 } }");
+    auto& line = *panel.findChild<LineBetweenObjects*>();
+    const QQuickItem& arrow = *line.property("arrow").value<QQuickItem*>();
+    line.SetObjects(*panel.childItems()[0], *panel.childItems()[1]);
+    line.UpdateLine();
+    EXPECT_NEAR(line.rotation(), 45, 0.01);
+
+    for (const float expected : {100.0F, 29.3F, 58.6F}) {
+        EXPECT_LT(glm::distance(Widget::CentreOf(arrow), Vec2(expected)), 2);
+        Driver().Wait(1);
+    }
+}
+
+TEST_F(SmallWidgets, AnIconKeepsBesideATextThatChanges)
+{
+    const auto& row = Show<QQuickItem>(R"(Item {
+        Label { id: caption; width: 300; wrapMode: Text.NoWrap }
+        CustomText { id: custom; label: caption }
+        IconToTextAligner { text: custom; bias: 10 }
+    })");
+    auto& text = *row.findChild<CustomText*>();
+    for (const char* words : {"1", "A much longer text"}) {
+        text.SetText(words);
+        Driver().Step();
+        const qreal textLeft = 150 - text.GetLabel().property("contentWidth").toReal() / 2;
+        EXPECT_NEAR(row.findChild<IconToTextAligner*>()->x(), textLeft - 10, 1);
+    }
+}
+
+TEST_F(SmallWidgets, AScrollHelperLeavesAnEndOnlyByTheFrame)
+{
+    const auto& scroll =
+        Show<QQuickItem>("Flickable { id: view; contentWidth: 700; MoveScrollRect { scrollRect: view } }");
+    const auto& helper = *scroll.findChild<MoveScrollRect*>();
+    Driver().Wait(1);
+    helper.move(0.5);
+    helper.moveDeltaTime(-1);
+    EXPECT_EQ(scroll.property("contentX"), 0);
+    helper.moveDeltaTime(1);
+    helper.move(0.5);
+    EXPECT_NEAR(scroll.property("contentX").toReal(), 310, 0.1);
 }

@@ -6,6 +6,7 @@ import Stonevale.Interface
 LeaderboardRawBase {
     id: row
 
+    objectName: "leaderboardRow"
     Layout.fillWidth: true
     implicitHeight: 46
 
