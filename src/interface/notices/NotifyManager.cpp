@@ -1,6 +1,7 @@
 #include "interface/notices/NotifyManager.h"
 
 #include "civilisations/cultures/FractionInfo.h"
+#include "civilisations/diplomacy/DiplomacyManager.h"
 #include "civilisations/fraction/Fraction.h"
 #include "engine/assets/Assets.h"
 #include "services/sound/SoundManager.h"
@@ -73,6 +74,10 @@ void NotifyManager::Awake()
     Container::Bind<NoticesPort>(*this);
     _applyButton->Clicked.Subscribe(*this, &NotifyManager::Apply);
     _cancelButton->Clicked.Subscribe(*this, &NotifyManager::Cancel);
+    Container::Resolve<DiplomacyManager>().WarDeclared.Subscribe(*this, [this](Fraction& attacker, Fraction& defender) {
+        WithdrawOfferOf(attacker);
+        WithdrawOfferOf(defender);
+    });
 }
 
 Routine NotifyManager::HideAfter(float timer)
