@@ -115,7 +115,9 @@ TEST_F(SmallWidgets, ACustomButtonFiresOnAShortStillTap)
 
 TEST_F(SmallWidgets, HeldButtonsRepeatUntilTheyAreLetGo)
 {
-    SceneObject::Create("Test").Install<DownAwaiter>("DownAwaiter", std::vector{0.5F, 0.2F});
+    SceneObject& managers = SceneObject::Create("Managers");
+    managers.KeepAcrossScenes();
+    managers.Install<DownAwaiter>("DownAwaiter", std::vector{0.5F, 0.2F});
     int runs = 0;
     Show<CustomButton>("CustomButton { isAwaiterButton: true }").Actions.Subscribe(*this, [&] { ++runs; });
     Hold(1);

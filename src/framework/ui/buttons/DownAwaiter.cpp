@@ -7,7 +7,7 @@ void DownAwaiter::Down(CustomButton& button)
 {
     Up(button);
     auto& awaiter = Container::Resolve<DownAwaiter>();
-    awaiter._held.push_back({&button, button.StartRoutine(awaiter.Repeat(button))});
+    awaiter._held.push_back({&button, button.StartRoutine(Repeat(button, awaiter._callActionsDelay))});
 }
 
 void DownAwaiter::Up(const CustomButton& button)
@@ -32,10 +32,10 @@ void DownAwaiter::Update()
     }
 }
 
-Routine DownAwaiter::Repeat(CustomButton& button) const
+Routine DownAwaiter::Repeat(CustomButton& button, std::vector<float> delays)
 {
-    for (std::size_t index = 0; !button.IsDragged(); index = std::min(index + 1, _callActionsDelay.size() - 1)) {
-        co_await Seconds{_callActionsDelay.at(index)};
+    for (std::size_t index = 0; !button.IsDragged(); index = std::min(index + 1, delays.size() - 1)) {
+        co_await Seconds{delays.at(index)};
         button.Actions.Raise();
     }
 }

@@ -21,7 +21,7 @@ private:
 
     void Awake() override { EnableUpdate(); }
     void Update() override;
-    Routine Repeat(CustomButton& button) const;
+    static Routine Repeat(CustomButton& button, std::vector<float> delays);
 
     std::vector<float> _callActionsDelay;
     std::vector<Held> _held;
