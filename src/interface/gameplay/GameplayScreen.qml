@@ -27,7 +27,7 @@ UIController {
 
             anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; margins: Theme.gap }
             width: Theme.columnWidth - 2 * Theme.gap
-            objects: [overhead, topBar, sideNotices, sheets, bottomBar, diplomacy, hireDialog, buildDialog]
+            objects: [overhead, topBar, walletInfo, sideNotices, sheets, bottomBar, diplomacy, hireDialog, buildDialog]
 
             RowLayout {
                 id: topBar
@@ -94,8 +94,8 @@ UIController {
             DiplomacyPanel { id: diplomacy; openButton: diplomacyButton }
 
             NotifyManager {
-                anchors { top: topBar.bottom; topMargin: Theme.gap; right: parent.right }
-                width: bars.width - Theme.touchSize - 5
+                anchors { top: topBar.bottom; topMargin: Theme.gap + walletInfo.height * walletInfo.scale; right: parent.right }
+                width: bars.width - (noticeColumn.children.length > 0 ? (Theme.touchSize + 5) * sideNotices.scale : 0)
             }
 
             WalletInfoPanel { id: walletInfo; x: Theme.touchSize + 5; y: topBar.height }

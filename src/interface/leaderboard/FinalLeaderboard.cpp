@@ -37,6 +37,7 @@ void FinalLeaderboard::Show(float delay)
     SoundManager::PlaySound(SoundType::Victory);
     ButtonsManager::LockAll();
     ButtonsManager::AddButton(*_continueButton);
+    _selectionInputs->Unselect();
     _selectionInputs->LockAll();
     _hasWon = FinalRanking::OfSession().CheckPlayerWinState();
     Invoke(delay, [this] { Open(); });
@@ -61,7 +62,8 @@ void FinalLeaderboard::Open()
     int place = 0;
     for (const Standing& standing : ranking.Places()) {
         ++place;
-        UiRoot::Create<LeaderboardRaw>("LeaderboardRaw", *_grid).Set(standing, place, static_cast<float>(_rawsDelay * (place + 1)));
+        UiRoot::Create<LeaderboardRaw>("LeaderboardRaw", *_grid)
+            .Set(standing, place, static_cast<float>(_rawsDelay * (place + 1)));
     }
     AnalyticsEventTool::SendGameEndEvent(*GlobalSOContainer::Instance().CurrentSessionSettings, ranking.HumanPlace());
 }

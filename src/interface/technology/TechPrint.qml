@@ -5,7 +5,7 @@ import Stonevale.Interface
 TechPrintBase {
     id: slot
 
-    property alias tint: picture.tint
+    property color tint
 
     width: 92
     height: frame.height + 2 + caption.height
@@ -20,7 +20,7 @@ TechPrintBase {
         color: Theme.card
         border { color: Theme.brass; width: 1.5 }
 
-        Picture { id: picture; anchors { fill: parent; margins: slot.isCircle ? 11 : 3 } sprite: slot.icon }
+        Picture { id: picture; anchors { fill: parent; margins: slot.isCircle ? 11 : 3 } sprite: slot.icon; tint: slot.icon.startsWith("models/") ? slot.tint : Qt.rgba(0, 0, 0, 0) }
         TierBadge { x: -5; y: -5; tier: slot.tier }
     }
 

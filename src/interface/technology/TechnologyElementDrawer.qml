@@ -8,7 +8,7 @@ TechnologyElementDrawerBase {
 
     readonly property bool isOpen: !isUnlocked && !isShadowed
 
-    width: 114
+    width: 108
     height: 82
     button: button
 
@@ -20,8 +20,8 @@ TechnologyElementDrawerBase {
 
         ButtonPlate {
             anchors.fill: parent
-            color: node.isOpen ? Theme.card : node.isUnlocked ? Theme.action : Theme.slate
-            edge: node.isShadowed ? Theme.slateLight : Theme.brass
+            color: node.isOpen ? Theme.card : node.isUnlocked ? Theme.action : Theme.slateLight
+            edge: node.isShadowed ? Theme.slateDark : Theme.brass
 
             Picture {
                 id: icon
@@ -29,24 +29,27 @@ TechnologyElementDrawerBase {
                 anchors { top: parent.top; topMargin: 4; horizontalCenter: parent.horizontalCenter }
                 width: 44
                 height: 44
-                opacity: node.isShadowed ? 0.5 : 1
+                opacity: node.isShadowed ? 0.65 : 1
                 sprite: button.sprite
             }
 
             Label {
                 anchors { left: parent.left; right: parent.right; top: icon.bottom; bottom: parent.bottom; leftMargin: 3; rightMargin: 3; topMargin: -3 }
                 text: button.caption
-                color: node.isOpen ? Theme.ink : node.isUnlocked ? Theme.white : Theme.muted
+                color: node.isOpen ? Theme.ink : node.isUnlocked ? Theme.white : Theme.parchment
                 size: 12
                 bold: true
             }
 
-            Picture {
-                anchors { right: parent.right; top: parent.top; margins: 5 }
-                width: 18
-                height: 18
+            Rectangle {
+                anchors { right: parent.right; top: parent.top; margins: 4 }
+                width: 22
+                height: 22
                 visible: !node.isOpen
-                sprite: node.isUnlocked ? "icons/controls/Check" : "icons/controls/Lock"
+                radius: width / 2
+                color: node.isUnlocked ? Theme.parchment : Theme.slateDark
+
+                Picture { anchors { fill: parent; margins: 3 } sprite: node.isUnlocked ? "icons/controls/Check" : "icons/controls/Lock" }
             }
         }
 

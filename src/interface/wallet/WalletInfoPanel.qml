@@ -4,6 +4,8 @@ import Stonevale.Widgets
 import Stonevale.Interface
 
 WalletInfoPanelBase {
+    width: panel.width
+    height: panel.height * panel.openness
     showHideAnimatedPanel: panel
     income: income
     maintenance: upkeep

@@ -11,7 +11,7 @@ LineBetweenObjectsBase {
     Rectangle {
         anchors.fill: parent
         antialiasing: true
-        color: line.drawArrow ? Theme.gold : Theme.slateLight
+        color: line.drawArrow ? Theme.gold : Qt.darker(Theme.muted, 1.4)
         border.color: Theme.slateDark
     }
 
