@@ -75,6 +75,7 @@ void UnitPanel::UpgradeUnit()
         _unitSpawner->Spawn(upgrade->Next.UnitType, hex, _unitSpawner->DefaultEuler(), owner, home, upgrade->Price);
     if (home)
         home->AddArmy(veteran);
+    owner.UpdateIncome();
     _hapticsManager->PlaySelection();
     SoundManager::PlaySound(SoundType::UnitBuy);
 }
