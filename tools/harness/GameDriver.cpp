@@ -130,6 +130,8 @@ GameDriver::~GameDriver()
 void GameDriver::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        if (BeforeFrame)
+            BeforeFrame();
         _game->Step(FrameSeconds);
         _animationClock->Advance(FrameSeconds);
         QCoreApplication::sendPostedEvents();

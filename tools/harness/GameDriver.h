@@ -25,6 +25,7 @@ public:
 
     Device Pointer = Device::Finger;
     float FrameSeconds = 1.0F / 60;
+    std::function<void()> BeforeFrame; ///< May change FrameSeconds.
 
     void Step(int frames = 1);
     void Wait(float realSeconds);
@@ -50,6 +51,9 @@ public:
     /// The widget that a press at the point would reach; null for the world.
     QQuickItem* WidgetAt(Vec2 point);
 
+    /// Whether a press on its middle would reach it.
+    bool IsUncovered(QQuickItem& item);
+
     /// Waits for the item to be there and uncovered, then taps its middle.
     void Press(const QString& name);
     void Press(QQuickItem& item);
@@ -74,7 +78,6 @@ private:
     void SendMouse(QEventPoint::State state, QPointF position);
     void SendTouch(QEventPoint::State state, QPointF position, int finger);
     QQuickItem* FindOfType(const QMetaObject& type) const;
-    bool IsUncovered(QQuickItem& item);
 
     std::unique_ptr<AnimationClock> _animationClock;
     std::unique_ptr<Game> _game;

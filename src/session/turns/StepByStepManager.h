@@ -49,6 +49,9 @@ public:
     /// The human may act, and has not yet asked to end the step.
     bool IsHumanStepOpen() const;
 
+    /// A walk or a fight.
+    bool IsActionUnderWay() const;
+
     /// From 0.
     int CurrentTurn() const { return _currentTurn; }
     /// The turns that count as played before this session began, in a later epoch.
@@ -62,7 +65,6 @@ private:
     enum class StepState { Closed, Open, Ending };
 
     Routine EndStepWhenCalm();
-    bool IsActionUnderWay() const;
     void EndStep();
     void AdvanceQueue();
     void BeginStep();

@@ -1,0 +1,280 @@
+#include "autoplay/Hands.h"
+
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/fraction/CurrencyType.h"
+#include "engine/core/Time.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/records/Enums.h"
+#include "framework/ui/buttons/SimpleButton.h"
+#include "platform/window/GameWindow.h"
+#include "ports/WalletPort.h"
+#include "session/turns/StepByStepManager.h"
+#include "world/hexes/HexCreator.h"
+#include "world/hexes/HexDestination.h"
+#include "world/selection/HexSelectable.h"
+#include "world/selection/SelectionInputs.h"
+#include "world/units/Unit.h"
+#include "world/units/UnitSelectable.h"
+
+#include <numbers>
+
+namespace {
+
+/// Long enough to sit through an ad break.
+constexpr float PATIENCE_SECONDS = 60;
+/// Long enough not to count as a tap.
+constexpr float SWIPE_SECONDS = 0.3F;
+constexpr float SHORTEST_SWIPE = 20;
+constexpr int FRAMES_BETWEEN_ATTEMPTS = 3;
+constexpr float SECONDS_BETWEEN_LOOKS = 0.5F;
+/// Where on the screen neither the notices nor a sheet are in the way.
+constexpr Vec2 CLEAR_VIEW{0.5F, 0.42F};
+
+template <class Enumeration>
+QString Named(const char* prefix, Enumeration member)
+{
+    return prefix + ToQt(EnumName(member));
+}
+
+/// Points on and around a hex's middle, from which to pick one that nothing else stands in front of.
+std::vector<Vec3> AimOffsets()
+{
+    std::vector<Vec3> offsets{Vec3{0}, UP * 0.5F};
+    for (const float radius : {0.4F, 0.75F}) {
+        for (int corner = 0; corner < 6; ++corner) {
+            const float angle = static_cast<float>(corner) * std::numbers::pi_v<float> / 3;
+            offsets.emplace_back(radius * std::sin(angle), 0, radius * std::cos(angle));
+        }
+    }
+    return offsets;
+}
+
+StepByStepManager& Turns()
+{
+    return Container::Resolve<StepByStepManager>();
+}
+
+IWorldSelectable* Selected()
+{
+    return Container::Resolve<SelectionInputs>().Selected();
+}
+
+} // namespace
+
+void Hands::ZoomOut()
+{
+    _driver.TurnWheel(ScreenSize() * CLEAR_VIEW, -20);
+}
+
+void Hands::Order(Unit& unit, HexDestination& hex)
+{
+    SelectUnit(unit);
+    if (const Unit* enemy = hex.Occupant())
+        TapOn(enemy->GetUnitSelectable(), enemy->Object());
+    else
+        TapOn(hex.HexSelectable(), hex.Object());
+    Settle();
+}
+
+void Hands::Capture(Unit& unit)
+{
+    SelectUnit(unit);
+    Press("capture");
+    Settle();
+}
+
+void Hands::Upgrade(Unit& unit)
+{
+    SelectUnit(unit);
+    Press("upgradeUnit");
+    Settle();
+}
+
+void Hands::Hire(CityModifier& city, UnitProgressionType line)
+{
+    SelectHex(city.HexDestination());
+    PressInList(Named("hire", line));
+    Press("hire");
+    Settle();
+}
+
+void Hands::Build(HexDestination& hex, InteractionActionType action)
+{
+    // The next stage of a wonder asks no questions.
+    const bool asks = hex.HexCreator().BuildingType() != action;
+    SelectHex(hex);
+    PressInList(Named("build", action));
+    if (asks)
+        Press("build");
+    Settle();
+}
+
+void Hands::Learn(TechnologyType technology)
+{
+    Press("technologies");
+    PressInList(Named("technology", technology));
+    Press("learn");
+    Press("closeTechnologies");
+    Settle();
+}
+
+void Hands::EndTurn()
+{
+    const int turn = Turns().CurrentTurn();
+    Persist("end the turn", [&] {
+        TryPress("endTurn");
+        return Turns().CurrentTurn() != turn || !Turns().IsHumanStepOpen();
+    });
+}
+
+void Hands::Quit()
+{
+    Press("pause");
+    Press("exit");
+}
+
+bool Hands::WaitFor(const std::function<bool()>& condition, float realSeconds)
+{
+    for (const double end = Time::RealNow() + realSeconds; !_driver.WaitUntil(condition, SECONDS_BETWEEN_LOOKS);) {
+        if (Time::RealNow() > end)
+            return false;
+        AnswerDialog();
+    }
+    return true;
+}
+
+void Hands::AnswerDialog()
+{
+    const std::vector<QQuickItem*> items = _driver.VisibleItems();
+    const QStringList answers{"eventPay", "eventDecline", "upkeepDecline",
+                              AcceptsOffers ? "acceptOffer" : "declineOffer"};
+    for (const QString& answer : answers) {
+        if (std::ranges::find(items, answer, &QObject::objectName) != items.end() && TryPress(answer))
+            return;
+    }
+}
+
+void Hands::Settle()
+{
+    const WalletPort& wallet = Container::Resolve<WalletPort>();
+    const auto isCalm = [&wallet] {
+        return Turns().IsStopped() || (!Turns().IsActionUnderWay() && wallet.AmountInFlight(CurrencyType::Gold) == 0);
+    };
+    if (!WaitFor(isCalm, PATIENCE_SECONDS))
+        throw std::runtime_error("A walk, a fight or a flight of coins does not end");
+}
+
+void Hands::Persist(const std::string& what, const std::function<bool()>& attempt)
+{
+    for (const double end = Time::RealNow() + PATIENCE_SECONDS; !attempt(); _driver.Step(FRAMES_BETWEEN_ATTEMPTS)) {
+        if (Time::RealNow() > end)
+            throw std::runtime_error("The test player cannot " + what);
+        AnswerDialog();
+    }
+}
+
+void Hands::SelectUnit(Unit& unit)
+{
+    if (Selected() == &unit.GetUnitSelectable())
+        return;
+    TapOn(unit.GetUnitSelectable(), unit.Object());
+}
+
+void Hands::SelectHex(HexDestination& hex)
+{
+    // A tap on a hex would be an order to the selected unit. A second tap on the unit lets go of it.
+    if (auto* unit = dynamic_cast<UnitSelectable*>(Selected()))
+        TapOn(*unit, unit->Object());
+    if (Selected() != &hex.HexSelectable())
+        TapOn(hex.HexSelectable(), hex.Object());
+}
+
+void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
+{
+    Persist("tap " + place.Name(), [&] {
+        if (Input::Get().WorldCovers > 0)
+            return false;
+        if (const std::optional<Vec2> point = Aim(target, place.Position())) {
+            _driver.Tap(*point);
+            return true;
+        }
+        const Vec2 clear = ScreenSize() * CLEAR_VIEW;
+        const Vec2 pull =
+            glm::clamp(clear - Camera::Main()->WorldToScreen(place.Position()), -0.9F * clear, 0.9F * clear);
+        if (!_driver.WidgetAt(clear))
+            Swipe(clear, clear + pull);
+        return false;
+    });
+}
+
+std::optional<Vec2> Hands::Aim(const IWorldSelectable& target, Vec3 place)
+{
+    static const std::vector<Vec3> offsets = AimOffsets();
+    for (const Vec3 offset : offsets) {
+        const Vec2 point = Camera::Main()->WorldToScreen(place + offset);
+        const bool isOnScreen = point == glm::clamp(point, Vec2{1}, ScreenSize() - 1.0F);
+        if (isOnScreen && Container::Resolve<SelectionInputs>().GetReycastSelection(point) == &target &&
+            !_driver.WidgetAt(point))
+            return point;
+    }
+    return std::nullopt;
+}
+
+void Hands::Press(const QString& name)
+{
+    Persist("press " + name.toStdString(), [&] { return TryPress(name); });
+}
+
+bool Hands::TryPress(const QString& name)
+{
+    auto* button = qobject_cast<SimpleButton*>(_driver.Find(name));
+    if (!button || !button->Reacts() || !_driver.IsUncovered(*button))
+        return false;
+    _driver.Tap(Widget::CentreOf(*button));
+    return true;
+}
+
+void Hands::PressInList(const QString& name)
+{
+    Persist("scroll to " + name.toStdString(), [&] {
+        QQuickItem* item = _driver.Find(name);
+        if (!item)
+            return false;
+        QQuickItem* list = item;
+        while (list->parentItem() && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+
+        // A tap on a list that is still moving only stops it.
+        if (list->property("moving").toBool())
+            return false;
+        if (TryPress(name))
+            return true;
+        const Vec2 middle = Widget::CentreOf(*list);
+        const Vec2 reach = 0.45F * Vec2{list->width(), list->height()};
+        const Vec2 pull = glm::clamp(middle - Widget::CentreOf(*item), -reach, reach);
+        if (const QQuickItem* top = _driver.WidgetAt(middle);
+            top && (top == list || list->isAncestorOf(top)) && glm::length(pull) > SHORTEST_SWIPE)
+            Swipe(middle, middle + pull);
+        return false;
+    });
+}
+
+void Hands::Swipe(Vec2 from, Vec2 to)
+{
+    const double start = Time::RealNow();
+    _driver.PointerDown(from);
+    // The finger rests before it lifts, so that nothing is flung.
+    for (float progress = 0; progress < 1.5F; _driver.Step()) {
+        progress = static_cast<float>(Time::RealNow() - start) / SWIPE_SECONDS;
+        _driver.PointerMove(glm::mix(from, to, Clamp01(progress)));
+    }
+    _driver.PointerUp(to);
+    _driver.Step();
+}
+
+Vec2 Hands::ScreenSize() const
+{
+    const QQuickItem& screen = _driver.Window().Screen();
+    return {screen.width(), screen.height()};
+}

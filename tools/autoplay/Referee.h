@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+
+#include <string>
+#include <vector>
+
+/// Checks after every step what must always hold in a game. Each breach is reported as a fault.
+class Referee final : public Mortal {
+public:
+    /// Follows the session that is running.
+    Referee();
+
+    static std::vector<std::string> FindBreaches();
+};

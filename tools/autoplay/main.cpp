@@ -1,0 +1,101 @@
+#include "autoplay/TestPlayer.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Random.h"
+#include "engine/records/Records.h"
+#include "scenes/CommandLine.h"
+
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace {
+
+constexpr int MOST_TURNS = 100'000;
+
+// The frames of a phone that stutters.
+constexpr float SHORTEST_FRAME = 1.0F / 120;
+constexpr float LONGEST_FRAME = 1.0F / 10;
+
+template <class Enumeration>
+Enumeration Member(const CommandLine& line, const QString& option)
+{
+    if (const auto member = ParseEnum<Enumeration>(line.value(option).toStdString()))
+        return *member;
+    throw std::invalid_argument(
+        fmt::format("--{} expects one of {}", option.toStdString(), fmt::join(EnumNames<Enumeration>(), ", ")));
+}
+
+GameChoices ChoicesOf(const CommandLine& line)
+{
+    return {
+        .Culture = Member<FractionType>(line, "culture"),
+        .Map = Member<MapType>(line, "map"),
+        .Mode = Member<GameMode>(line, "mode"),
+        .Difficulty = Member<AIType>(line, "difficulty"),
+        .Players = line.Number("players", 2, 6),
+        .Epoch = line.Number("epoch", 0, 1),
+    };
+}
+
+template <class Record>
+void PrintLine(const Record& record)
+{
+    fmt::print("{}\n", ToJson(record, JsonLayout::Compact, Dialect::Content));
+}
+
+int Play(const CommandLine& line)
+{
+    const GameChoices choices = ChoicesOf(line);
+    const std::optional<int> turns =
+        line.isSet("turns") ? std::optional(line.Number("turns", 0, MOST_TURNS)) : std::nullopt;
+
+    // Never the player's own saves, unless asked.
+    const QTemporaryDir scratch;
+    GameOptions options = line.Options();
+    if (!line.isSet("data-dir"))
+        options.Engine.DataFolder = scratch.path().toStdString();
+    if (!line.isSet("seed"))
+        options.Engine.Seed = 1;
+    options.Language = "en";
+
+    GameDriver driver(options);
+    if (line.isSet("frame-jitter")) {
+        driver.BeforeFrame = [&driver, frames = RandomStream(Random::Looks().Next())]() mutable {
+            driver.FrameSeconds = frames.Range(SHORTEST_FRAME, LONGEST_FRAME);
+        };
+    }
+
+    TestPlayer::SkipTutorial();
+    TestPlayer player(driver);
+    PlayReport report{.outcome = Outcome::refused};
+    if (!line.isSet("continue"))
+        player.StartNewGame(choices);
+    if (!line.isSet("continue") || player.ContinueGame())
+        report = player.Play(turns);
+    if (report.outcome == Outcome::turn_limit)
+        player.Quit();
+
+    report.faults = Faults::Count();
+    PrintLine(player.GetChronicle());
+    PrintLine(report);
+    return report.faults == 0 && report.outcome != Outcome::stuck ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine line(
+        "Plays Stonevale Crowns by taps and presses, without a window. The last line is the result as JSON.");
+    line.addOptions({
+        {"culture", "The human's culture (default: Rome).", "NAME", "Rome"},
+        {"map", "The map type (default: Pangea).", "NAME", "Pangea"},
+        {"mode", "Glory or Domination (default: Glory).", "NAME", "Glory"},
+        {"difficulty", "Light, Mid or Hard (default: Hard).", "NAME", "Hard"},
+        {"players", "Civilisations in play, from 2 to 6 (default: 6).", "N", "6"},
+        {"epoch", "0 or 1 (default: 0).", "N", "0"},
+        {"turns", "Quits after this many more turns, leaving the save.", "N"},
+        {"continue", "Continues the save in place of starting a new game."},
+        {"frame-jitter", "Plays on uneven frames, down to 10 a second."},
+    });
+    return line.Run(argc, argv, [&line] { return Play(line); });
+}
