@@ -190,6 +190,7 @@ TEST_F(GameplayScreen, OverheadWidgetsBetrayNothingInFogAndTakeNoTaps)
 TEST_F(GameplayScreen, AGameIsPausedLeftAndContinued)
 {
     Start(VALLEY, {.Gold = 30});
+    Driver().Pointer = GameDriver::Device::Mouse;
     PressEndTurn();
     WaitForTurn(1);
     SetGold(500); // after the turn's save

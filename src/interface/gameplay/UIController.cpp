@@ -1,6 +1,7 @@
 #include "interface/gameplay/UIController.h"
 
 #include "interface/loading/LoadingScreen.h"
+#include "interface/notices/NotifyManager.h"
 #include "interface/tutorial/TutorialController.h"
 #include "services/sound/SoundManager.h"
 
@@ -26,6 +27,7 @@ void UIController::HideGameplayInterface()
     SoundManager::SetClockState(false);
     _pausePanel->Hide();
     _technologiesPanel->Hide();
+    Container::Resolve<NotifyManager>().Cancel();
     _gameplayInterface->Hide();
 }
 
