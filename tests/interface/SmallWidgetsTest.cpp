@@ -1,16 +1,16 @@
+#include "engine/scene/SceneObject.h"
 #include "framework/ui/base/SpriteLoading.h"
 #include "framework/ui/base/UiRoot.h"
-#include "engine/scene/SceneObject.h"
 #include "framework/ui/buttons/CustomButton.h"
 #include "framework/ui/buttons/DownAwaiter.h"
 #include "framework/ui/buttons/HoldButton.h"
 #include "framework/ui/lines/LineBetweenObjects.h"
-#include "framework/ui/listeners/FreeDragAndDrop.h"
-#include "framework/ui/scrolling/MoveScrollRect.h"
-#include "framework/ui/text/IconToTextAligner.h"
 #include "framework/ui/listeners/ClickListener.h"
 #include "framework/ui/listeners/DoubleClickListener.h"
+#include "framework/ui/listeners/FreeDragAndDrop.h"
+#include "framework/ui/scrolling/MoveScrollRect.h"
 #include "framework/ui/text/FPSDisplay.h"
+#include "framework/ui/text/IconToTextAligner.h"
 #include "support/InterfaceTest.h"
 
 #include <QQmlComponent>
@@ -194,4 +194,14 @@ TEST_F(SmallWidgets, AScrollHelperLeavesAnEndOnlyByTheFrame)
     helper.moveDeltaTime(1);
     helper.move(0.5);
     EXPECT_NEAR(scroll.property("contentX").toReal(), 310, 0.1);
+}
+
+TEST(Markup, ADarkNameIsLightenedOnlyInLightText)
+{
+    const QString text = "<color=#2B3F8CFF><Norway></color>";
+    EXPECT_EQ(Label::styled(text, Qt::black), R"(<font color="#ff2b3f8c">&lt;Norway&gt;</font>)");
+
+    const QColor shown(Label::styled(text, Qt::white).section('"', 1, 1));
+    EXPECT_GT(shown.lightness(), 160);
+    EXPECT_NEAR(shown.hue(), QColor("#2B3F8C").hue(), 3);
 }

@@ -18,14 +18,36 @@ const char* FontFor(ELang language)
     }
 }
 
+/// Gives a contrast of 4.5 to 1 with the lightest slate.
+constexpr float READABLE_LUMINANCE = 0.36F;
+
+bool IsLight(Color color)
+{
+    constexpr Vec3 WEIGHTS{0.2126F, 0.7152F, 0.0722F};
+    constexpr Vec3 GAMMA{2.2F};
+    return glm::dot(WEIGHTS, glm::pow(Vec3{color.R, color.G, color.B}, GAMMA)) >= READABLE_LUMINANCE;
+}
+
+Color Lightened(Color color)
+{
+    while (!IsLight(color))
+        color = Mix(color, {1, 1, 1, color.A}, 0.05F);
+    return color;
+}
+
 } // namespace
 
-QString Label::styled(const QString& text)
+QString Label::styled(const QString& text, const QColor& textColor)
 {
-    static const QRegularExpression COLOR("&lt;color=#([0-9A-Fa-f]{6})([0-9A-Fa-f]{2})&gt;");
-    return text.toHtmlEscaped()
-        .replace(COLOR, R"(<font color="#\2\1">)")
-        .replace("&lt;/color&gt;", "</font>")
+    static const QRegularExpression COLOR("&lt;color=(#[0-9A-Fa-f]{8})&gt;");
+    QString markup = text.toHtmlEscaped();
+    for (auto tag = COLOR.match(markup); tag.hasMatch(); tag = COLOR.match(markup)) {
+        const Color color = Color::Parse(tag.captured(1).toStdString()).value();
+        const QColor shown = ToQt(IsLight(FromQt(textColor)) ? Lightened(color) : color);
+        markup.replace(tag.capturedStart(), tag.capturedLength(),
+                       QString(R"(<font color="%1">)").arg(shown.name(QColor::HexArgb)));
+    }
+    return markup.replace("&lt;/color&gt;", "</font>")
         .replace("&lt;b&gt;", "<b>")
         .replace("&lt;/b&gt;", "</b>")
         .replace('\n', "<br>");

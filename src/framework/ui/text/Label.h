@@ -14,8 +14,8 @@ public:
     std::string Text() const { return _text->toStdString(); }
     void SetColor(Color color) { _color = ToQt(color); }
 
-    /// Our markup as Qt's styled text.
-    Q_INVOKABLE static QString styled(const QString& text);
+    /// Our markup as Qt's styled text. Light text stands on a dark ground, so dark colours in it are lightened.
+    Q_INVOKABLE static QString styled(const QString& text, const QColor& textColor);
 
 protected:
     void Awake() override;

@@ -24,7 +24,7 @@ LocaleText {
 
         width: label.width
         height: label.height
-        text: label.styled(label.text)
+        text: label.styled(label.text, label.color)
         textFormat: Text.StyledText
         color: label.color
         style: label.outlined ? Text.Outline : Text.Normal
