@@ -1,8 +1,9 @@
 #include "scenes/Game.h"
 
 #include "app/Constants.h"
-#include "engine/assets/Resources.h"
+#include "devtools/DeveloperTools.h"
 #include "engine/assets/Mentions.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "platform/audio/MixerAudioDevice.h"
@@ -10,6 +11,7 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/TreeEditorScene.h"
 #include "session/setup/SettingsHub.h"
 
 #include <QLocale>
@@ -17,6 +19,7 @@
 
 Q_IMPORT_QML_PLUGIN(Stonevale_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Stonevale_InterfacePlugin)
+Q_IMPORT_QML_PLUGIN(Stonevale_DevToolsPlugin)
 
 namespace {
 
@@ -32,6 +35,7 @@ void RegisterScenes()
     Scenes::Register(Scene::Loader, BuildLoaderScene);
     Scenes::Register(Scene::Lobby, BuildMenuScene);
     Scenes::Register(Scene::Gameplay, BuildGameplayScene);
+    Scenes::Register(TREE_EDITOR_SCENE, BuildTreeEditorScene);
 }
 
 } // namespace
@@ -49,7 +53,8 @@ Game::Game(const GameOptions& options) : _engine(options.Engine)
     }
 
     RegisterScenes();
-    Scenes::Load(0);
+    InstallDeveloperTools(options.HasDeveloperTools);
+    Scenes::Load(options.OpensTreeEditor ? TREE_EDITOR_SCENE : Tavrin::Constants::Scene::Loader);
 }
 
 Game::~Game() = default;

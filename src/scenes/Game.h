@@ -16,6 +16,8 @@ struct GameOptions {
     QSize WindowSize{540, 960};
     std::string Language; ///< A two-letter code; the system's when empty.
     bool HasSound = true;
+    bool HasDeveloperTools = false;
+    bool OpensTreeEditor = false;
 };
 
 /// The whole game: the engine, the window, the devices and the scenes. Its first step opens the loader scene.

@@ -1,6 +1,7 @@
 #include "scenes/GameplayScene.h"
 
 #include "app/SceneController.h"
+#include "devtools/cheats/CheatPanel.h"
 #include "framework/ui/base/Canvas.h"
 #include "framework/ui/buttons/ButtonsManager.h"
 #include "interface/tutorial/TutorialController.h"
@@ -13,4 +14,5 @@ void BuildGameplayScene(SceneObject& scene)
     InstallGameplayRules(scene);
     scene.Install<TutorialController>("Tutorial");
     scene.CreateChild("Interface").Add<Canvas>("GameplayScreen");
+    CheatPanel::Install(scene);
 }

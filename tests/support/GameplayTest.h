@@ -15,10 +15,12 @@ protected:
     /// Long enough for any panel to open or close.
     static constexpr float MOMENT = 0.4F;
 
+    GameOptions Options{.Engine{.Seed = 1}, .Language = "en"};
+
     /// Continues the drawn game from the menu, and returns once the human may act.
     void Start(std::string_view drawing, const DrawnGame& game = {})
     {
-        Launch().FrameSeconds = 1.0F / 30;
+        Launch(Options).FrameSeconds = 1.0F / 30;
         Settings().TutorialSettings->SkipTutorial = true;
         SaveDrawnGame(drawing, game);
         WaitUntil([this] { return Shows("continue"); });

@@ -202,6 +202,19 @@ void GameDriver::Tap(Vec2 point)
     Step();
 }
 
+void GameDriver::RightClick(Vec2 point)
+{
+    QTest::mouseClick(&Window(), Qt::RightButton, {}, Window().Screen().mapToScene(ToQt(point)).toPoint());
+    Step();
+}
+
+void GameDriver::PressKey(Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, {});
+    QCoreApplication::sendEvent(&Window(), &event);
+    Step();
+}
+
 void GameDriver::TapWorld(Vec3 point)
 {
     if (!Camera::Main())

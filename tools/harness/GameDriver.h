@@ -58,6 +58,8 @@ public:
     void Press(const QString& name);
     void Press(QQuickItem& item);
     void Tap(Vec2 point);
+    void RightClick(Vec2 point);
+    void PressKey(Qt::Key key);
     void TapWorld(Vec3 point);
     void Drag(Vec2 from, Vec2 to, float realSeconds = 0.5F);
     void Pinch(Vec2 centre, float fromGap, float toGap, float realSeconds = 0.3F);

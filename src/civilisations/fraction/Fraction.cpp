@@ -27,12 +27,6 @@
 #include "world/map/LoadSupport.h"
 #include "world/units/Unit.h"
 
-namespace {
-
-constexpr float FULL_WALLET = 2147483648.0F;
-
-} // namespace
-
 Fraction::Fraction() = default;
 Fraction::~Fraction() = default;
 

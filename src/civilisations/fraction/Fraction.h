@@ -42,6 +42,8 @@ struct FractionStart {
 /// One civilisation: the human's, a computer player's or the barbarians'. It outlives its defeat.
 class Fraction final : public Component {
 public:
+    static constexpr float FULL_WALLET = 2147483648.0F;
+
     Fraction();
     ~Fraction() override;
 

@@ -14,6 +14,8 @@ public:
 
     /// Saves nothing: the game continues from the start of this turn.
     static void Exit();
+    /// What is shown while the game is paused.
+    QQuickItem& Screen() const { return *_showHidePanel; }
     SettingsButtonsInitializer& Switches() const { return *_switches; }
 
 private:

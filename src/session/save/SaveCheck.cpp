@@ -125,7 +125,7 @@ private:
 
         const SerializableCivilization& neutral = _session.Neutral;
         Require(neutral.CultureType == FractionType::NEUTRAL && neutral.Name == Player::NEUTRAL_NAME &&
-                    !neutral.IsPlayer && neutral.Capital.HexID.empty() && neutral.Statuses.IsEmpty(),
+                    !neutral.IsPlayer && neutral.Capital.HexID.empty(),
                 "its neutral player is not the barbarians");
         CheckRealm(neutral);
         _living.insert(FractionType::NEUTRAL);

@@ -219,7 +219,7 @@ private:
             .FreeInfo = {.NextUnitIsFree = record.NextUnitIsFree,
                          .NextBuildingIsFree = record.NextBuildingIsFree,
                          .NextTechIsFree = record.NextTechIsFree},
-            .Statuses = record.Statuses,
+            .Statuses = isNeutral ? decltype(record.Statuses){} : record.Statuses,
         };
         Fraction& civilization = CreateCivilization(seat, start);
         _loadSupport.CivilizationPairs.Add(record.CultureType, &civilization);

@@ -22,8 +22,9 @@ protected:
 
     bool IsHeld() const { return _isHeld; }
 
-private:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }

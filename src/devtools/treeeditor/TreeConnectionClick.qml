@@ -1,0 +1,6 @@
+import QtQuick
+import Stonevale.DevTools
+
+TreeConnectionClickBase {
+    anchors { fill: parent; margins: -5 }
+}
