@@ -40,11 +40,13 @@ void Update(CivilisationChronicle& entry, const Fraction& civilization)
     entry.Technologies = static_cast<int>(civilization.Progress().UnloackedTechnologies().size());
     entry.Army = static_cast<int>(civilization.Army().size());
     entry.Income = civilization.FractionIncome().CalculateIncome();
+    entry.Gold = civilization.GetCurrencyCount(CurrencyType::Gold);
 
     const auto noteFirst = [](int& turn, bool isSo) {
         if (turn == 0 && isSo)
             turn = Container::Resolve<StepByStepManager>().CurrentTurn() + 1;
     };
+    noteFirst(entry.FirstBuildTurn, entry.Improvements > 0);
     noteFirst(entry.SecondCityTurn, entry.Cities > 1);
     noteFirst(entry.MetTurn, civilization.IsUnlockedForPlayer());
     noteFirst(entry.FirstWarTurn, IsAtWar(civilization));
