@@ -1,3 +1,5 @@
+#include "autoplay/MemoryUse.h"
+#include "autoplay/Monkey.h"
 #include "autoplay/TestPlayer.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Random.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr int MOST_TURNS = 100'000;
+constexpr int MOST_INPUTS = 100'000'000;
+constexpr int MOST_ROUNDS = 1000;
 
 // The frames of a phone that stutters.
 constexpr float SHORTEST_FRAME = 1.0F / 120;
@@ -42,12 +46,44 @@ void PrintLine(const Record& record)
     fmt::print("{}\n", ToJson(record, JsonLayout::Compact, Dialect::Content));
 }
 
-int Play(const CommandLine& line)
+PlayReport PlayAtRandom(const CommandLine& line, GameDriver& driver, std::uint64_t seed)
+{
+    Monkey monkey(driver, seed);
+    const bool goesOn = monkey.Play(line.Number("monkey", 1, MOST_INPUTS));
+    return {.outcome = goesOn ? Outcome::turn_limit : Outcome::stuck, .turns = monkey.Turns()};
+}
+
+PlayReport PlayOneGame(const CommandLine& line, GameDriver& driver)
 {
     const GameChoices choices = ChoicesOf(line);
     const std::optional<int> turns =
         line.isSet("turns") ? std::optional(line.Number("turns", 0, MOST_TURNS)) : std::nullopt;
 
+    TestPlayer player(driver);
+    PlayReport report{.outcome = Outcome::refused};
+    if (!line.isSet("continue"))
+        player.StartNewGame(choices);
+    if (!line.isSet("continue") || player.ContinueGame())
+        report = player.Play(turns);
+    if (report.outcome == Outcome::turn_limit)
+        player.Quit();
+    PrintLine(player.GetChronicle());
+    return report;
+}
+
+/// From the menu into a game and back, over and over.
+PlayReport PlayRounds(const CommandLine& line, GameDriver& driver)
+{
+    PlayReport report{.outcome = Outcome::turn_limit};
+    for (int left = line.Number("rounds", 1, MOST_ROUNDS); left > 0 && report.outcome == Outcome::turn_limit; --left) {
+        report = PlayOneGame(line, driver);
+        PrintLine(MemoryUse::Now());
+    }
+    return report;
+}
+
+int Play(const CommandLine& line)
+{
     // Never the player's own saves, unless asked.
     const QTemporaryDir scratch;
     GameOptions options = line.Options();
@@ -64,18 +100,13 @@ int Play(const CommandLine& line)
         };
     }
 
-    TestPlayer::SkipTutorial();
-    TestPlayer player(driver);
-    PlayReport report{.outcome = Outcome::refused};
-    if (!line.isSet("continue"))
-        player.StartNewGame(choices);
-    if (!line.isSet("continue") || player.ContinueGame())
-        report = player.Play(turns);
-    if (report.outcome == Outcome::turn_limit)
-        player.Quit();
+    if (!line.isSet("tutorial"))
+        TestPlayer::SkipTutorial();
 
+    PlayReport report = line.isSet("monkey")   ? PlayAtRandom(line, driver, options.Engine.Seed)
+                        : line.isSet("rounds") ? PlayRounds(line, driver)
+                                               : PlayOneGame(line, driver);
     report.faults = Faults::Count();
-    PrintLine(player.GetChronicle());
     PrintLine(report);
     return report.faults == 0 && report.outcome != Outcome::stuck ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -95,6 +126,9 @@ int main(int argc, char** argv)
         {"epoch", "0 or 1 (default: 0).", "N", "0"},
         {"turns", "Quits after this many more turns, leaving the save.", "N"},
         {"continue", "Continues the save in place of starting a new game."},
+        {"rounds", "With --turns: plays that many games, and prints the memory in use after each.", "N"},
+        {"monkey", "Gives that many random inputs in place of sensible play.", "N"},
+        {"tutorial", "With --monkey: does not skip the tutorial."},
         {"frame-jitter", "Plays on uneven frames, down to 10 a second."},
     });
     return line.Run(argc, argv, [&line] { return Play(line); });

@@ -1,5 +1,6 @@
-#include "harness/Monkey.h"
+#include "autoplay/Monkey.h"
 
+#include "autoplay/Referee.h"
 #include "civilisations/cities/CityModifier.h"
 #include "civilisations/fraction/Fraction.h"
 #include "civilisations/fraction/Player.h"
@@ -177,6 +178,8 @@ void Monkey::CountTurn()
     if (_turn && turn > _turn) {
         ++_turns;
         _inputsAtLastTurn = _inputs;
+        for (const std::string& breach : Referee::FindBreaches())
+            Faults::Report(breach);
     }
     _turn = turn;
 }
