@@ -240,12 +240,14 @@ TEST_F(Cheats, FogIsLiftedAndAnImprovementLooted)
     Open("Loot");
     Press("cheatLootHex");
     EXPECT_EQ(Hex("mine").HexCreator().BuildingType(), InteractionActionType::DestroyedGround);
+    Close("Loot");
 
-    ASSERT_FALSE(Hex("4-0").HexNeighbor().IsUnlocked());
-    Press("cheatFog");
+    Tap("rival2");
+    Open("Fog");
+    ASSERT_FALSE(Hex("far").HexNeighbor().IsUnlocked());
     Press("cheatRevealNearby");
-    EXPECT_TRUE(Hex("4-0").HexNeighbor().IsUnlocked());
-    EXPECT_FALSE(Hex("rival").HexNeighbor().IsUnlocked());
-    Press("cheatRevealMap");
     EXPECT_TRUE(Hex("far").HexNeighbor().IsUnlocked());
+    EXPECT_FALSE(Hex("6-0").HexNeighbor().IsUnlocked());
+    Press("cheatRevealMap");
+    EXPECT_TRUE(Hex("6-0").HexNeighbor().IsUnlocked());
 }
