@@ -3,10 +3,10 @@
 #include "app/GameInstance.h"
 #include "framework/ui/buttons/SimpleButton.h"
 #include "framework/ui/text/Label.h"
+#include "scenario/Scenario.h"
 #include "session/setup/SessionInstall.h"
 #include "session/tutorial/TutorialSettings.h"
 #include "support/InterfaceTest.h"
-#include "support/Scenario.h"
 #include "world/camera/CameraContolller.h"
 
 /// A test of the gameplay screen, on a drawn map.

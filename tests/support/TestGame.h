@@ -1,8 +1,8 @@
 #pragma once
 
+#include "scenario/Scenario.h"
 #include "support/EngineTest.h"
 #include "support/RecordingScreens.h"
-#include "support/Scenario.h"
 
 /// The real rules without a screen. The settings are loaded, and may be changed, before a game is started.
 class TestGame : public EngineTest, public Scenario {

@@ -8,6 +8,9 @@
 
 #include <QAnimationDriver>
 #include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -278,7 +281,15 @@ QImage GameDriver::Screenshot()
     if (!_frames)
         throw std::runtime_error("A screenshot needs a display");
     _frames->Present();
-    return Window().grabWindow();
+    const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
+    if (!QTest::qWaitFor([&frames] { return !frames.isEmpty(); }))
+        throw std::runtime_error("The window is not drawn");
+
+    // The window's own grab loses the smoothing, so it is only for a window that the display cannot hold.
+    QScreen& display = *Window().screen();
+    if (!display.geometry().contains(Window().geometry()))
+        return Window().grabWindow();
+    return display.grabWindow(Window().winId()).toImage();
 }
 
 void GameDriver::Send(QEventPoint::State state, Vec2 point, int finger)

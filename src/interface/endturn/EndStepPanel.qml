@@ -13,6 +13,7 @@ EndStepPanelBase {
         id: button
 
         objectName: "endTurn"
+        key: "SID_END_TURN"
         anchors.fill: parent
         color: panel.endsTurn ? Theme.action : Theme.guide
         size: 15

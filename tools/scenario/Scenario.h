@@ -21,7 +21,7 @@ struct DrawnGame {
     bool HasEvents = false;
 };
 
-/// Sets the scene for a test: a game on a drawn map, and short ways to what is in it.
+/// Sets the scene for a test or a picture: a game on a drawn map, and short ways to what is in it.
 class Scenario {
 protected:
     /// Saves the start of a game on a drawing (see docs/maps.md), with no units.

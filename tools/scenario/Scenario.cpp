@@ -1,4 +1,4 @@
-#include "support/Scenario.h"
+#include "scenario/Scenario.h"
 
 #include "civilisations/fraction/Player.h"
 #include "engine/assets/Assets.h"

@@ -1,0 +1,165 @@
+#include "layout/LayoutInspector.h"
+
+#include "framework/ui/buttons/SimpleButton.h"
+#include "framework/ui/text/Label.h"
+#include "harness/GameDriver.h"
+#include "platform/window/GameWindow.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr qreal TOUCH_SIZE = 44;
+constexpr int SMALLEST_TEXT = 11;
+/// For rounding.
+constexpr qreal SLACK = 1;
+/// A line's box is this much higher than its letters, above and below.
+constexpr qreal LEADING = 2;
+
+/// The nearest item, from this one outwards, that the test holds for.
+template <class Test>
+const QQuickItem* Enclosing(const QQuickItem& item, Test test)
+{
+    const QQuickItem* outer = &item;
+    while (outer && !test(*outer))
+        outer = outer->parentItem();
+    return outer;
+}
+
+const QQuickItem* Enclosing(const QQuickItem& item, const char* className)
+{
+    return Enclosing(item, [className](const QQuickItem& outer) { return outer.inherits(className); });
+}
+
+bool IsFadedOut(const QQuickItem& item)
+{
+    return Enclosing(item, [](const QQuickItem& outer) { return outer.opacity() == 0; }) != nullptr;
+}
+
+/// What scrolls, or hangs over the map, may leave the screen.
+bool Roams(const QQuickItem& item)
+{
+    return Enclosing(item, "QQuickFlickable") || Enclosing(item, "OverheadWidgets");
+}
+
+bool Holds(const QRectF& outer, const QRectF& inner)
+{
+    return outer.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(inner);
+}
+
+QString Describe(const QQuickItem& item)
+{
+    const QQuickItem* named = Enclosing(item, [](const QQuickItem& outer) { return !outer.objectName().isEmpty(); });
+    const QString name = named ? named->objectName() : "the screen";
+    const auto* label = qobject_cast<const Label*>(&item);
+    return label ? QString("\"%1\" in %2").arg(ToQt(label->Text()), name) : name;
+}
+
+/// Where a text's lines stand in it.
+QRectF WrittenPart(const QQuickItem& text)
+{
+    const QSizeF size(text.property("contentWidth").toReal(), text.property("contentHeight").toReal());
+    const auto alignment = Qt::Alignment(text.property("horizontalAlignment").toInt()) |
+                           Qt::Alignment(text.property("verticalAlignment").toInt());
+    const auto share = [alignment](Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
+        return alignment.testFlag(start) ? 0 : alignment.testFlag(end) ? 1 : 0.5;
+    };
+    return {QPointF((text.width() - size.width()) * share(Qt::AlignLeft, Qt::AlignRight),
+                    (text.height() - size.height()) * share(Qt::AlignTop, Qt::AlignBottom)),
+            size};
+}
+
+} // namespace
+
+LayoutInspector::LayoutInspector(GameDriver& driver)
+    : _driver(driver), _screen(driver.Window().Screen()), _banner(driver.Find("adBanner"))
+{}
+
+QStringList LayoutInspector::Inspect()
+{
+    for (QQuickItem* item : _driver.VisibleItems()) {
+        if (auto* button = qobject_cast<SimpleButton*>(item); button && !IsFadedOut(*item))
+            InspectButton(*button);
+
+        const auto* label = qobject_cast<const Label*>(item);
+        if (label && !label->Text().empty() && !IsFadedOut(*item)) {
+            const QQuickItem& body = *label->childItems().front();
+            InspectWording(*label, body);
+            InspectFit(*label, body);
+        }
+    }
+    InspectOverlaps();
+    return _complaints;
+}
+
+void LayoutInspector::InspectButton(SimpleButton& button)
+{
+    const QRectF area = AreaOf(button, button.boundingRect());
+    Require(std::min(area.width(), area.height()) > TOUCH_SIZE - SLACK / 2, button, "is too small for a finger");
+    if (!Roams(button)) {
+        Require(Holds(_screen.boundingRect(), area), button, "is off the screen");
+        Require(!_banner || !area.intersects(AreaOf(*_banner, _banner->boundingRect())) ||
+                    Enclosing(button, "AdScreen"),
+                button, "is under the banner");
+    }
+
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    const QString name = accessible ? accessible->text(QAccessible::Name) : "";
+    Require(accessible && accessible->role() == QAccessible::Button, button, "is no button to a screen reader");
+    Require(!name.isEmpty() && !name.contains("SID_") && !name.contains('<'), button, "is read aloud as: " + name);
+}
+
+void LayoutInspector::InspectWording(const Label& label, const QQuickItem& body)
+{
+    // A key, a placeholder of either kind, or a tag that has been left as text.
+    static const QRegularExpression RAW(R"(SID_|(?<!<)/[A-Za-z_]+/|\{\w*\}|&lt;)");
+    Require(!body.property("text").toString().contains(RAW), label, "is not ready to be read");
+
+    const QFontMetrics font(body.property("font").value<QFont>());
+    const auto isDrawn = [&font](uint letter) { return !QChar::isPrint(letter) || font.inFontUcs4(letter); };
+    Require(std::ranges::all_of(ToQt(label.Text()).toUcs4(), isDrawn), label, "has a letter that no font has");
+}
+
+void LayoutInspector::InspectFit(const Label& label, const QQuickItem& body)
+{
+    const QRectF written = WrittenPart(body).adjusted(0, LEADING, 0, -LEADING);
+    Require(Holds(body.boundingRect(), written) && !body.property("truncated").toBool(), label, "does not fit");
+    Require(body.property("font").value<QFont>().pixelSize() >= SMALLEST_TEXT, label, "is too small to read");
+
+    const QRectF area = AreaOf(body, written);
+    if (!Roams(label)) {
+        Require(Holds(_screen.boundingRect(), area), label, "is off the screen");
+        const QQuickItem* slab = Enclosing(label, [](const QQuickItem& outer) {
+            return QLatin1String(outer.metaObject()->className()).startsWith(QLatin1String("Slab"));
+        });
+        Require(!slab || Holds(AreaOf(*slab, slab->boundingRect()), area), label, "sticks out of its panel");
+    }
+    if (!Enclosing(label, "OverheadWidgets"))
+        _letterings.push_back({&label, area});
+}
+
+void LayoutInspector::InspectOverlaps()
+{
+    // One panel may well cover another.
+    const auto panelOf = [](const Lettering& lettering) { return Enclosing(*lettering.Owner, "ShowHidePanel"); };
+    for (auto first = _letterings.begin(); first != _letterings.end(); ++first) {
+        for (auto second = first + 1; second != _letterings.end(); ++second) {
+            if (first->Area.intersects(second->Area) && panelOf(*first) && panelOf(*first) == panelOf(*second) &&
+                Roams(*first->Owner) == Roams(*second->Owner))
+                Require(false, *first->Owner, "runs into " + Describe(*second->Owner));
+        }
+    }
+}
+
+QRectF LayoutInspector::AreaOf(const QQuickItem& item, const QRectF& part) const
+{
+    return item.mapRectToItem(&_screen, part);
+}
+
+void LayoutInspector::Require(bool condition, const QQuickItem& item, const QString& complaint)
+{
+    if (!condition)
+        _complaints.append(Describe(item) + ' ' + complaint);
+}

@@ -1,0 +1,53 @@
+#include "framework/ui/base/QtConversions.h"
+#include "tour/Tour.h"
+
+namespace {
+
+/// As many as the longest of the world's selectors offers.
+constexpr int WORLD_CHOICES = 6;
+
+} // namespace
+
+void Tour::WalkFirstLaunch()
+{
+    StopAt("title", "play");
+}
+
+void Tour::WalkMenu()
+{
+    OpenMenu();
+    StopAt("title", "newGame");
+
+    Press("settings");
+    StopAt("settings", "music");
+    Press("settingsClose");
+
+    Press("newGame");
+    ShowCultures();
+    Press("chooseCulture");
+    ShowWorldChoices();
+
+    Press("startGame");
+    StopAt("loading");
+    WaitUntil([this] { return !_driver.Find("loadingScreen"); });
+    _driver.Wait(1);
+    StopAt("first-turn", "endTurn");
+}
+
+void Tour::ShowCultures()
+{
+    const FractionType first = Choices().SelectedCulture();
+    do {
+        StopAt("culture-" + ToQt(EnumName(Choices().SelectedCulture())), "chooseCulture");
+        Press("cultureNext");
+    } while (Choices().SelectedCulture() != first);
+}
+
+void Tour::ShowWorldChoices()
+{
+    for (int i = 0; i < WORLD_CHOICES; ++i) {
+        StopAt("world-" + ToQt(EnumName(Choices().SelectedMapType())), "startGame");
+        for (const char* selector : {"difficultyNext", "playersNext", "mapNext", "modeNext", "epochNext"})
+            _driver.Press(selector);
+    }
+}
