@@ -25,9 +25,7 @@ EngineStatic<bool> isSwitchingScenes;
 /// The pacing also starts for a service that is late: it only ever calls for an ad that has loaded.
 void StartAdBreaks()
 {
-    if (!AdsManager::Exist())
-        return;
-    if (auto* counter = AdsManager::Instance().Object().Get<IntersCounter>())
+    if (IntersCounter* counter = IntersCounter::Find())
         counter->Init(AdsManager::Instance());
 }
 

@@ -5,6 +5,7 @@
 #include "interface/menu/MainMenu.h"
 #include "interface/menu/ProjectionsController.h"
 #include "interface/menu/TitleDiorama.h"
+#include "interface/rateus/UIRateUs.h"
 #include "services/settings/SavePathsSettings.h"
 
 void BuildMenuScene(SceneObject& scene)
@@ -13,6 +14,8 @@ void BuildMenuScene(SceneObject& scene)
     scene.Install<ProjectionsController>("Projections");
     scene.Install<TitleDiorama>("Title");
     auto& menu = scene.Add<Canvas>("MainMenu").Root<MainMenu>();
+    auto& rateUs = scene.Add<RateUsController>([&menu] { return UIRateUs::Create(menu); });
+    Container::Bind<RateUsController>(rateUs);
 
     SavePathsSettings::Init();
     menu.Initialize();

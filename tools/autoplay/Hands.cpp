@@ -147,8 +147,8 @@ bool Hands::WaitFor(const std::function<bool()>& condition, float realSeconds)
 void Hands::AnswerDialog()
 {
     const std::vector<QQuickItem*> items = _driver.VisibleItems();
-    const QStringList answers{"eventPay", "eventDecline", "upkeepDecline",
-                              AcceptsOffers ? "acceptOffer" : "declineOffer"};
+    const QStringList answers{"eventPay",   "eventDecline", "upkeepDecline",
+                              "adContinue", "rateNo",       AcceptsOffers ? "acceptOffer" : "declineOffer"};
     for (const QString& answer : answers) {
         if (std::ranges::find(items, answer, &QObject::objectName) != items.end() && TryPress(answer))
             return;

@@ -12,6 +12,8 @@ using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
 /// Stands for "never".
 inline constexpr LocalTime MINIMUM_DATE = std::chrono::local_days{std::chrono::year{1} / 1 / 1};
 
+inline constexpr const char* ISO_TIME_FORMAT = "yyyy-MM-ddTHH:mm:ss";
+
 LocalTime ToLocalTime(WallTime time);
 LocalTime LocalNow();
 int HourOfDay(LocalTime time);

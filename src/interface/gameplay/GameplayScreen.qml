@@ -21,7 +21,7 @@ UIController {
 
     OverheadWidgets { id: overhead }
 
-    SafeArea {
+    BannerSafeArea {
         GameplayInterface {
             id: bars
 
@@ -114,5 +114,6 @@ UIController {
         FinalLeaderboard { id: leaderboard }
     }
 
+    UI { adBreakPanel: adBreak; UIAdsBreakPanel { id: adBreak } }
     Item { id: coins }
 }

@@ -12,7 +12,7 @@ MainMenuBase {
     settingsPanel: settings
     sessionSetup: setup
 
-    SafeArea {
+    BannerSafeArea {
         ShowHideAnimatedPanel {
             id: title
 
@@ -63,4 +63,5 @@ MainMenuBase {
     }
 
     SettingsPanel { id: settings }
+    UI {}
 }

@@ -21,5 +21,13 @@ SettingsPanelBase {
             Layout.fillWidth: true
             inMenu: true
         }
+
+        UIUMPSettingsButton {
+            Layout.fillWidth: true
+            implicitHeight: privacy.visible ? privacy.height : 0
+            button: privacy
+
+            TextButton { id: privacy; objectName: "privacy"; width: parent.width; key: "SID_PRIVACY"; sprite: "icons/controls/Privacy" }
+        }
     }
 }

@@ -8,6 +8,11 @@ constexpr float SECONDS_BETWEEN_CHECKS = 1;
 
 } // namespace
 
+IntersCounter* IntersCounter::Find()
+{
+    return AdsManager::Exist() ? AdsManager::Instance().Object().Get<IntersCounter>() : nullptr;
+}
+
 void IntersCounter::Init(AdsManager& a_ads)
 {
     m_ads = &a_ads;

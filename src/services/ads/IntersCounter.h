@@ -11,6 +11,9 @@ public:
     /// Once; the count starts again when an ad has been shown or has failed.
     CallbackList<> e_onInterstitialCooldownElapsed;
 
+    /// The one on the object of the AdsManager, if any.
+    static IntersCounter* Find();
+
     void Init(AdsManager& a_ads);
     void TurnOff();
 

@@ -11,12 +11,16 @@ void Pressable::mousePressEvent(QMouseEvent* event)
 {
     _isHeld = true;
     Deliver(*event, &Pressable::OnPointerDown);
+    WentDown.Raise();
 }
 
 void Pressable::mouseMoveEvent(QMouseEvent* event)
 {
-    if (_isHeld)
-        Deliver(*event, &Pressable::OnPointerMove);
+    if (!_isHeld)
+        return;
+    Deliver(*event, &Pressable::OnPointerMove);
+    if (!contains(event->position()))
+        WasLeft.Raise();
 }
 
 void Pressable::mouseReleaseEvent(QMouseEvent* event)
@@ -24,14 +28,17 @@ void Pressable::mouseReleaseEvent(QMouseEvent* event)
     if (!std::exchange(_isHeld, false))
         return;
     Deliver(*event, &Pressable::OnPointerUp);
+    CameUp.Raise();
     if (IsActiveAndEnabled() && contains(event->position()))
         Faults::Contain([this] { OnPointerClick(); });
 }
 
 void Pressable::mouseUngrabEvent()
 {
-    if (std::exchange(_isHeld, false) && IsAlive())
-        Faults::Contain([this] { OnPointerUp(_lastPoint); });
+    if (!std::exchange(_isHeld, false) || !IsAlive())
+        return;
+    Faults::Contain([this] { OnPointerUp(_lastPoint); });
+    CameUp.Raise();
 }
 
 void Pressable::Deliver(const QMouseEvent& event, void (Pressable::*handler)(Vec2))

@@ -10,6 +10,11 @@ class Pressable : public Widget {
 public:
     explicit Pressable(QQuickItem* parent = nullptr);
 
+    /// For those who only watch.
+    CallbackList<> WentDown;
+    CallbackList<> CameUp;
+    CallbackList<> WasLeft; ///< Whenever the held pointer moves outside it.
+
 protected:
     virtual void OnPointerDown(Vec2 /*point*/) {}
     virtual void OnPointerMove(Vec2 /*point*/) {}

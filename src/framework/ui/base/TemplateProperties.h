@@ -12,6 +12,11 @@
     Q_PROPERTY(Type* name MEMBER _##name REQUIRED)                                                                     \
     Type* _##name = nullptr;
 
+/// An item that the template may provide.
+#define TEMPLATE_OPTION(Type, name)                                                                                    \
+    Q_PROPERTY(Type* name MEMBER _##name)                                                                              \
+    Type* _##name = nullptr;
+
 /// A list of items that the template provides.
 #define TEMPLATE_LIST(Type, name)                                                                                      \
     Q_PROPERTY(QQmlListProperty<Type> name READ name##List)                                                            \

@@ -9,6 +9,12 @@ void Widget::Destroy(QQuickItem& item)
     item.deleteLater();
 }
 
+void Widget::BringToFront()
+{
+    if (const QQuickItem* front = parentItem()->childItems().constLast(); front != this)
+        stackAfter(front);
+}
+
 Vec2 Widget::CentreOf(const QQuickItem& item)
 {
     return FromQt(item.mapToItem(&UiRoot::Get().Screen(), QPointF(item.width(), item.height()) / 2));

@@ -19,6 +19,9 @@ public:
     static void Destroy(QQuickItem& item);
     void Destroy() { Destroy(*this); }
 
+    /// In front of its siblings.
+    void BringToFront();
+
     /// The middle of an item, as a screen point.
     static Vec2 CentreOf(const QQuickItem& item);
     static void PlaceCentre(QQuickItem& item, Vec2 screenPoint);

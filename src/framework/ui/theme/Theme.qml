@@ -42,6 +42,7 @@ QtObject {
     readonly property real dialogWidth: 316
     readonly property real touchSize: 44
     readonly property real buttonHeight: 48
+    readonly property real bannerHeight: 42
     readonly property real padding: 14
     readonly property real gap: 8
     readonly property real radius: 11
