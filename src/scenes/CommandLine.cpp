@@ -66,9 +66,11 @@ int CommandLine::Run(int argc, char** argv, const std::function<int()>& program)
 
 GameOptions CommandLine::Options() const
 {
-    const QString usualFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + DATA_FOLDER_NAME;
+    const QString usualFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + DATA_FOLDER_NAME;
     GameOptions options;
-    options.Engine.DataFolder = std::filesystem::absolute((isSet("data-dir") ? value("data-dir") : usualFolder).toStdString());
+    options.Engine.DataFolder =
+        std::filesystem::absolute((isSet("data-dir") ? value("data-dir") : usualFolder).toStdString());
     options.Engine.ContentFolder = value("content").toStdString();
     options.Engine.Seed = isSet("seed") ? ParseSeed(value("seed")) : QRandomGenerator::system()->generate64();
     options.WindowSize = ParseSize(value("size"));

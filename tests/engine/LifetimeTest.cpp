@@ -85,7 +85,9 @@ TEST_F(Taps, ARayThroughAScreenPointHitsTheHexDrawnThere)
     };
     Collider* near = addHex({0, 0, 0});
     Collider* far = addHex({0.866F, 0, -1.5F});
-    const auto hitAt = [&camera](Vec3 point) { return Collider::Raycast(camera.ScreenToRay(camera.WorldToScreen(point)), 100); };
+    const auto hitAt = [&camera](Vec3 point) {
+        return Collider::Raycast(camera.ScreenToRay(camera.WorldToScreen(point)), 100);
+    };
 
     EXPECT_EQ(hitAt({0.4F, 0, -0.7F}), near);
     EXPECT_EQ(hitAt({0.5F, 0, -0.8F}), far);

@@ -40,7 +40,8 @@ TEST(Records, AwkwardValuesSurviveARoundTrip)
 {
     using Floats = std::numeric_limits<float>;
     for (const float gold : {0.1F, -2147483648.0F, Floats::max(), Floats::min(), 16777217.0F}) {
-        const Forge forge{{"\"quoted\"\\\n\x01 Ünï 城"}, -2147483647 - 1, gold, {}, {{Metal::Iron, {}}, {Metal::Tin, {1}}}};
+        const Forge forge{
+            {"\"quoted\"\\\n\x01 Ünï 城"}, -2147483647 - 1, gold, {}, {{Metal::Iron, {}}, {Metal::Tin, {1}}}};
         for (const Dialect dialect : {Dialect::Stored, Dialect::Content})
             EXPECT_EQ(FromJson<Forge>(ToJson(forge, JsonLayout::Pretty, dialect), "file", dialect), forge);
     }

@@ -72,8 +72,14 @@ TEST_F(Texts, ShortNumbersRoundHalvesToEven)
         bool isLong, isCost;
         const char* text;
     } cases[] = {
-        {0, false, true, "SID_FREE"}, {0, true, false, "0.0"}, {-0.01F, false, false, "0"}, {2.25F, false, false, "2.2"},
-        {100, false, false, "100"}, {1000.96F, false, false, "1001"}, {1001, true, false, "1 K"}, {1250, false, false, "1.2 K"},
+        {0, false, true, "SID_FREE"},
+        {0, true, false, "0.0"},
+        {-0.01F, false, false, "0"},
+        {2.25F, false, false, "2.2"},
+        {100, false, false, "100"},
+        {1000.96F, false, false, "1001"},
+        {1001, true, false, "1 K"},
+        {1250, false, false, "1.2 K"},
         {std::numeric_limits<float>::max(), false, false, "SID_VERY_MUCH"},
     };
     for (const auto& c : cases)

@@ -1,6 +1,6 @@
 #include "app/DeveloperMode.h"
-#include "civilisations/improvements/HexUpgrade.h"
 #include "civilisations/cultures/FractionInfo.h"
+#include "civilisations/improvements/HexUpgrade.h"
 #include "civilisations/technology/FractionProgress.h"
 #include "civilisations/technology/PlayerTechnologyTree.h"
 #include "civilisations/technology/TechnologiesContainer.h"
@@ -121,7 +121,9 @@ TEST_F(TechnologyScreen, AGiftOrTheDevelopersButtonNeedsNoGold)
 
 TEST_F(TechnologyScreen, ACardListsAtMostThreeThingsThatItOpens)
 {
-    const auto upgrade = [](const char* name) { return &Assets::Load<HexUpgrade>(std::string("improvements/") + name); };
+    const auto upgrade = [](const char* name) {
+        return &Assets::Load<HexUpgrade>(std::string("improvements/") + name);
+    };
     const FractionInfo& culture = Human().Culture();
     auto& mining = Assets::Load<TechnologyInfo>("technologies/Mining");
     mining.Units = {culture.ReplaceUnit};

@@ -24,8 +24,9 @@ constexpr float LONGEST_STOPPING_DISTANCE = 0.25F;
 
 int LinesHolding(const UnitSettings& unit, const UnitsProgression& lines)
 {
-    return static_cast<int>(std::ranges::count_if(
-        UnitsProgression::SEARCH_ORDER, [&](UnitProgressionType line) { return lines.LineOf(line).ContainsKey(&unit); }));
+    return static_cast<int>(std::ranges::count_if(UnitsProgression::SEARCH_ORDER, [&](UnitProgressionType line) {
+        return lines.LineOf(line).ContainsKey(&unit);
+    }));
 }
 
 const FractionInfo* CultureOf(const UnitSettings& unit, const Fractions& cultures)
@@ -132,7 +133,8 @@ void CheckRangeBonuses(const CellImprovments& improvements, Findings& findings)
         if (!temple)
             continue;
         for (const UnitSettings* unit : temple->UpgradableUnits) {
-            findings.Require(unit->Info.AttackType == AttackType::Range, PlaceOf(*upgrade->Feature) + ": UpgradableUnits",
+            findings.Require(unit->Info.AttackType == AttackType::Range,
+                             PlaceOf(*upgrade->Feature) + ": UpgradableUnits",
                              "{} fights in melee and must get no extra distance", EnumName(unit->UnitType));
         }
     }

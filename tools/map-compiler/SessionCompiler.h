@@ -13,7 +13,8 @@ struct PlannedCivilization {
     std::vector<TechnologyType> Technologies;
     float Gold = 0;
 };
-BOOST_DESCRIBE_STRUCT(PlannedCivilization, (), (Name, CultureType, AIType, CapitalMark, CapitalName, Technologies, Gold))
+BOOST_DESCRIBE_STRUCT(PlannedCivilization, (),
+                      (Name, CultureType, AIType, CapitalMark, CapitalName, Technologies, Gold))
 
 /// Who starts where on a map that ships as a whole session.
 struct SessionPlan {

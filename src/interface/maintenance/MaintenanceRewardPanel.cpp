@@ -21,7 +21,8 @@ void MaintenanceRewardPanel::Show()
 void MaintenanceRewardPanel::ShowReward()
 {
     const auto onFinished = [this](bool success) { OnFinishAds(success); };
-    if (AwaitsAnswer() && !GameInstance::ShowRewardedWithSubstitution(*this, onFinished, EnumName(AdRewardType::maintenance)))
+    if (AwaitsAnswer() &&
+        !GameInstance::ShowRewardedWithSubstitution(*this, onFinished, EnumName(AdRewardType::maintenance)))
         CancelReward();
 }
 

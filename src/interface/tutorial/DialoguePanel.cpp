@@ -25,7 +25,8 @@ void DialoguePanel::PrintText()
     const auto length = static_cast<float>(_lastText.size());
     ShowTyped(0);
     _typing.Stop();
-    _typing = Animate(0.0F, length, length / static_cast<float>(_textSpeed), [this](float typed) { ShowTyped(TruncateToInt(typed)); })
+    _typing = Animate(0.0F, length, length / static_cast<float>(_textSpeed),
+                      [this](float typed) { ShowTyped(TruncateToInt(typed)); })
                   .SetEase(Ease::Linear)
                   .InRealTime()
                   .OnComplete([this] { OnTextComplete(); });
@@ -61,5 +62,6 @@ void DialoguePanel::ShowTyped(qsizetype length)
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, _lastText);
     letters.setPosition(length);
     const qsizetype cut = letters.isAtBoundary() ? length : letters.toPreviousBoundary();
-    _content->SetText(_lastText.left(cut).toStdString() + StringUtility::GetColoredString(_lastText.mid(cut).toStdString(), UNSEEN));
+    _content->SetText(_lastText.left(cut).toStdString() +
+                      StringUtility::GetColoredString(_lastText.mid(cut).toStdString(), UNSEEN));
 }

@@ -21,7 +21,8 @@ struct UIWalletSettings {
     float PunchDuration = 0;
     float PunchScale = 0;
 };
-BOOST_DESCRIBE_STRUCT(UIWalletSettings, (), (Coins, CoinsCount, CreateDeley, MoveDuration, MoveEase, PunchDuration, PunchScale))
+BOOST_DESCRIBE_STRUCT(UIWalletSettings, (),
+                      (Coins, CoinsCount, CreateDeley, MoveDuration, MoveEase, PunchDuration, PunchScale))
 
 const Tuning<UIWalletSettings> SETTINGS("scene/UIWallet");
 

@@ -32,7 +32,8 @@ bool IsDrawnInSoftware(const QSurfaceFormat& format)
 
 QSurfaceFormat WorldFormat(QSurfaceFormat format)
 {
-    if (format.renderableType() == QSurfaceFormat::OpenGLES || QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES) {
+    if (format.renderableType() == QSurfaceFormat::OpenGLES ||
+        QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES) {
         format.setVersion(3, 0);
     } else {
         format.setVersion(3, 3);

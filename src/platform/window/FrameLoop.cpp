@@ -14,10 +14,7 @@ constexpr float LONGEST_FRAME = 0.1F;
 } // namespace
 
 FrameLoop::FrameLoop(QQuickWindow& window, std::function<void(float)> step)
-    : _window(window),
-      _step(std::move(step)),
-      _frames(ModelLibrary::OfContent()),
-      _view(window)
+    : _window(window), _step(std::move(step)), _frames(ModelLibrary::OfContent()), _view(window)
 {
     _nextFrame.setSingleShot(true);
     _nextFrame.setTimerType(Qt::PreciseTimer);

@@ -12,7 +12,8 @@
 void BattleIncomeTool::AddIncomeToWinner(const Unit& winner, const Unit& loser)
 {
     if (const float share = winner.Owner().Culture().PercentageOfKillings; share != 0)
-        winner.Owner().AddCurrency(&loser.OccupatedHex().Object(), CurrencyType::Gold, GetUnitCostOfPercentage(loser, share));
+        winner.Owner().AddCurrency(&loser.OccupatedHex().Object(), CurrencyType::Gold,
+                                   GetUnitCostOfPercentage(loser, share));
 }
 
 void BattleIncomeTool::AddIncomeToOccupant(const Unit& occupant, const CityModifier& city)

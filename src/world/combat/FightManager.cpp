@@ -26,7 +26,8 @@ void TakeAlong(UnitFight& victim, bool withAnimation)
 
 } // namespace
 
-bool FightManager::CheckAttackPosiible(Fraction& civilizationAttack, Fraction& civilizationDefence, bool declareWarIfTrue)
+bool FightManager::CheckAttackPosiible(Fraction& civilizationAttack, Fraction& civilizationDefence,
+                                       bool declareWarIfTrue)
 {
     const DiplomacyStatus status = _diplomacyManager->GetDiplomacyStatus(civilizationAttack, civilizationDefence);
     if (declareWarIfTrue && (status == DiplomacyStatus::Neutral || status == DiplomacyStatus::Peece))
@@ -59,7 +60,8 @@ void FightManager::StartFight(UnitFight& attack, UnitFight& defence)
     _fight->IsAnswered = !attack.IsRanged() && attacker.GetUnitInfo().AttackBack;
     attack.StartFight(defence.Object().Position(), &defence, true, [this](int damage) { OnAttackEndAttack(damage); });
     if (_fight->IsAnswered)
-        defence.StartFight(attack.Object().Position(), &attack, false, [this](int damage) { OnDefenceEndAttack(damage); });
+        defence.StartFight(attack.Object().Position(), &attack, false,
+                           [this](int damage) { OnDefenceEndAttack(damage); });
     else
         defence.StartDefence(attack);
 }
@@ -149,7 +151,8 @@ void FightManager::ApplyOutcome(Survivors survivors)
     HexDestination& contested = defender.OccupatedHex();
 
     if (survivors.Attacker != survivors.Defender)
-        BattleIncomeTool::AddIncomeToWinner(survivors.Attacker ? attacker : defender, survivors.Attacker ? defender : attacker);
+        BattleIncomeTool::AddIncomeToWinner(survivors.Attacker ? attacker : defender,
+                                            survivors.Attacker ? defender : attacker);
     if (!survivors.Attacker)
         attacker.Kill();
     if (!survivors.Defender)

@@ -6,7 +6,8 @@
 /// A projectile's trail, on an object of its own so that it can die away after the hit.
 class ProjectileFollower final : public Component {
 public:
-    ProjectileFollower(Projectile& projectile, ParticleSystem& trail) : _projectile(&projectile), _particleSystem(trail) {}
+    ProjectileFollower(Projectile& projectile, ParticleSystem& trail) : _projectile(&projectile), _particleSystem(trail)
+    {}
 
 private:
     static constexpr float LINGER_SECONDS = 1;

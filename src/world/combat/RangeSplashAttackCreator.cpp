@@ -14,10 +14,11 @@ void RangeSplashAttackCreator::Create(const Unit& unitFrom, const Unit& unitTo, 
     const int damage = unitFrom.GetUnitInfo().RangeSplashDamage;
     for (const Unit* victim : GetUnits(unitFrom, unitTo, count, diplomacyManager)) {
         const Handle<UnitFight> target = &victim->GetUnitFight();
-        unitFrom.GetUnitFight().CreateProjectile(*victim).MoveTimeBased(target->ProjectileTarget(), projectileMoveDuration, [target, damage] {
-            if (target)
-                target->Wound(damage);
-        });
+        unitFrom.GetUnitFight().CreateProjectile(*victim).MoveTimeBased(target->ProjectileTarget(),
+                                                                        projectileMoveDuration, [target, damage] {
+                                                                            if (target)
+                                                                                target->Wound(damage);
+                                                                        });
     }
 }
 

@@ -10,5 +10,6 @@ class RangeSplashAttackCreator {
 public:
     static void Create(const Unit& unitFrom, const Unit& unitTo, int count, float projectileMoveDuration,
                        const DiplomacyManager& diplomacyManager);
-    static std::vector<Unit*> GetUnits(const Unit& unitFrom, const Unit& unitTo, int count, const DiplomacyManager& diplomacyManager);
+    static std::vector<Unit*> GetUnits(const Unit& unitFrom, const Unit& unitTo, int count,
+                                       const DiplomacyManager& diplomacyManager);
 };

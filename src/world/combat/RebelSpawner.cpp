@@ -23,7 +23,8 @@ void RebelSpawner::SpawnRebels(const CityModifier& city, Fraction& civilization)
     int spawned = 0;
     for (const HexNeighbor* candidate : ListSupport::RandomizeList(candidates)) {
         HexDestination& hex = candidate->HexDestination();
-        if (&hex == &centre || hex.IsOccupated() || !hex.CanHaveGroundUnit() || hex.HexCreator().CellType() == CellType::None)
+        if (&hex == &centre || hex.IsOccupated() || !hex.CanHaveGroundUnit() ||
+            hex.HexCreator().CellType() == CellType::None)
             continue;
         _unitSpawner->Spawn(UnitType::Rebel, hex, _unitSpawner->DefaultEuler(), civilization, nullptr);
         if (++spawned == SETTINGS->RebelsCount)

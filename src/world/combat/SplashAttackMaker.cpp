@@ -37,7 +37,8 @@ void SplashAttackMaker::Make(const Unit& attack, const Unit& defecne)
             continue;
         Shake(*hex, SETTINGS->BounceDeley);
         Unit* victim = hex->HexDestination().Occupant();
-        if (!victim || victim->BelongsTo(attack.Owner()) || !_diplomacyManager->HasWarStatus(attack.Owner(), victim->Owner()))
+        if (!victim || victim->BelongsTo(attack.Owner()) ||
+            !_diplomacyManager->HasWarStatus(attack.Owner(), victim->Owner()))
             continue;
         if (UnitHealthChanger::IsDieAction(victim->ApplyHealth(-attack.GetUnitInfo().SplashDamage)))
             victim->Kill();

@@ -2,7 +2,6 @@
 
 #include "app/GlobalSOContainer.h"
 #include "civilisations/cities/CityModifier.h"
-#include "civilisations/cities/CityModifier.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -160,8 +159,8 @@ Routine UnitFight::Shoot(Handle<UnitFight> opponent, DamageReport report)
     co_await TurnTowards(opponent->Object().Position());
     ReleaseShot(*opponent);
     if (const UnitInfo info = _unit.GetUnitInfo(); info.RangeSplash) {
-        RangeSplashAttackCreator::Create(_unit, opponent->_unit, info.RangeSplashUnitsCount, _style.ProjectileMoveDuration,
-                                         *_diplomacyManager);
+        RangeSplashAttackCreator::Create(_unit, opponent->_unit, info.RangeSplashUnitsCount,
+                                         _style.ProjectileMoveDuration, *_diplomacyManager);
     }
     co_await Until{[this] { return !_currentProjectile; }};
     report(GetDamage());

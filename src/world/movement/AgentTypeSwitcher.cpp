@@ -37,5 +37,6 @@ TagMask AgentTypeSwitcher::WalkMask(AgentType agentType)
 
 bool AgentTypeSwitcher::IsShip(AgentType agentType)
 {
-    return agentType == AgentType::WaterShallow || agentType == AgentType::WaterSea || agentType == AgentType::WaterOcean;
+    return agentType == AgentType::WaterShallow || agentType == AgentType::WaterSea ||
+           agentType == AgentType::WaterOcean;
 }

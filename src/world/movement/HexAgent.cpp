@@ -74,13 +74,15 @@ UnitActionData HexAgent::TryMove(HexDestination& hexDestination)
         return {};
     UpdateAgentType();
     const UnitInfo info = _unit.GetUnitInfo();
-    UnitActionData action = _pathManager->GetDestenationAction(*_occupatedHex, hexDestination, info.RemainingMovmentPoints,
-                                                               info.GetAttackDistance(), _agentType, info.CityAttack);
+    UnitActionData action =
+        _pathManager->GetDestenationAction(*_occupatedHex, hexDestination, info.RemainingMovmentPoints,
+                                           info.GetAttackDistance(), _agentType, info.CityAttack);
 
     // Tested before diplomacy, so that an attack which cannot happen starts no war.
     if (action.IsAttack() && !_unit.MayAttack())
         return action;
-    if (action.Action == UnitAction::Attack && !_fightManager->CheckAttackPosiible(_unit.Owner(), action.TargetUnit->Owner(), true))
+    if (action.Action == UnitAction::Attack &&
+        !_fightManager->CheckAttackPosiible(_unit.Owner(), action.TargetUnit->Owner(), true))
         return {};
     if (action.Action == UnitAction::Move) {
         if (hexDestination.IsOccupated())
@@ -114,8 +116,8 @@ void HexAgent::DrawPaths()
 {
     UpdateAgentType();
     const UnitInfo info = _unit.GetUnitInfo();
-    _pathManager->DrawPath(*_occupatedHex, info.RemainingMovmentPoints, _agentType, _unit.Owner(), info.GetAttackDistance(),
-                           info.CanAttack, {_occupatedHex});
+    _pathManager->DrawPath(*_occupatedHex, info.RemainingMovmentPoints, _agentType, _unit.Owner(),
+                           info.GetAttackDistance(), info.CanAttack, {_occupatedHex});
 }
 
 void HexAgent::DrawCameraIfSeen(const HexDestination& destination)

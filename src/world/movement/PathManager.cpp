@@ -62,8 +62,9 @@ TagMask ReachOf(AgentType agentType)
 
 } // namespace
 
-UnitActionData PathManager::GetDestenationAction(HexDestination& from, HexDestination& to, int distance, int attackDistance,
-                                                 AgentType agentType, bool cityAttack, const Hexes& filter)
+UnitActionData PathManager::GetDestenationAction(HexDestination& from, HexDestination& to, int distance,
+                                                 int attackDistance, AgentType agentType, bool cityAttack,
+                                                 const Hexes& filter)
 {
     const Unit& mover = *from.Occupant();
     if (IsClosedByFight(to) || !CheckGroundToWaterAttack(from, to))
@@ -131,12 +132,12 @@ HexDestination* PathManager::GetNearesToDestination(HexDestination& from, HexDes
     return nearest ? nearest : availableHexes.front();
 }
 
-void PathManager::DrawPath(HexDestination& from, int distance, AgentType agentType, const Fraction& owner, int attackDistance,
-                           bool canAttack, Hexes frendlyFilter)
+void PathManager::DrawPath(HexDestination& from, int distance, AgentType agentType, const Fraction& owner,
+                           int attackDistance, bool canAttack, Hexes frendlyFilter)
 {
     RemovePathPoints();
-    const DrawRequest& request =
-        _drawn.emplace(DrawRequest{&from, distance, agentType, &owner, attackDistance, canAttack, std::move(frendlyFilter)});
+    const DrawRequest& request = _drawn.emplace(
+        DrawRequest{&from, distance, agentType, &owner, attackDistance, canAttack, std::move(frendlyFilter)});
 
     SetAvailableNodes(from, distance, agentType, request.Filter);
     Hexes enemies;
@@ -180,7 +181,8 @@ void PathManager::SetAvailableNodes(HexDestination& from, int distance, AgentTyp
         excluded.push_back(hex->Node());
 
     _nodes.clear();
-    for (const ReachedNode& reached : _graphManager->Graph().BreadthFirstSearch(*from.Node(), distance, ReachOf(agentType), excluded)) {
+    for (const ReachedNode& reached :
+         _graphManager->Graph().BreadthFirstSearch(*from.Node(), distance, ReachOf(agentType), excluded)) {
         HexDestination* hex = _graphManager->GetHex(reached.Node);
         if (hex && hex != &from && !Contains(filter, hex))
             _nodes.push_back({hex, reached.Steps});

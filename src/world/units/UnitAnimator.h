@@ -9,7 +9,8 @@ struct UnitRig;
 /// Chooses what a unit's body plays: walking, striking, flinching, cheering and falling.
 class UnitAnimator final : public Component {
 public:
-    UnitAnimator(Unit& unit, const UnitRig& rig, bool leavesWreck) : _unit(unit), _rig(rig), _leavesWreck(leavesWreck) {}
+    UnitAnimator(Unit& unit, const UnitRig& rig, bool leavesWreck) : _unit(unit), _rig(rig), _leavesWreck(leavesWreck)
+    {}
 
     void PlayAttack();
     void PlayJoy();

@@ -26,5 +26,7 @@ void UnitDieModel::SetMeshAlfaState(float value, bool immidiete)
     if (immidiete)
         _model.Alpha = value;
     else
-        Animate(_model.Alpha, value, SETTINGS->AlphaDuration, [this](float now) { _model.Alpha = now; }).SetEase(Ease::InQuad);
+        Animate(_model.Alpha, value, SETTINGS->AlphaDuration, [this](float now) {
+            _model.Alpha = now;
+        }).SetEase(Ease::InQuad);
 }

@@ -5,7 +5,8 @@
 ChangeHealthAction UnitHealthChanger::ChangeHealth(Unit& unit, int difference)
 {
     UnitInfo info = unit.GetUnitInfo();
-    const auto health = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{info.CurrentHealth} + difference, 0, info.GetHP()));
+    const auto health =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{info.CurrentHealth} + difference, 0, info.GetHP()));
     if (std::exchange(info.CurrentHealth, health) == health)
         return ChangeHealthAction::None;
 

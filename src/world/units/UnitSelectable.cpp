@@ -30,7 +30,8 @@ void UnitSelectable::OnUnselected(IWorldSelectOwner&)
     _pathManager->Clear();
 }
 
-bool UnitSelectable::OnSecondSelectableSelected(IWorldSelectable& worldSelectable, IWorldSelectOwner& selectOwner, WorldSelection&)
+bool UnitSelectable::OnSecondSelectableSelected(IWorldSelectable& worldSelectable, IWorldSelectOwner& selectOwner,
+                                                WorldSelection&)
 {
     if (auto* hex = dynamic_cast<HexSelectable*>(&worldSelectable))
         return OrderToHex(*hex, selectOwner);

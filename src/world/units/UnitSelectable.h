@@ -17,7 +17,8 @@ public:
 
     void OnSelected(IWorldSelectOwner& selectOwner, WorldSelection& selection) override;
     void OnUnselected(IWorldSelectOwner& selectOwner) override;
-    bool OnSecondSelectableSelected(IWorldSelectable& worldSelectable, IWorldSelectOwner& selectOwner, WorldSelection& selection) override;
+    bool OnSecondSelectableSelected(IWorldSelectable& worldSelectable, IWorldSelectOwner& selectOwner,
+                                    WorldSelection& selection) override;
 
     void Unselect();
     void SetSelectEnable(bool value);

@@ -34,8 +34,8 @@ Vec3 UnitSpawner::DefaultEuler() const
     return SETTINGS->DefaultEuler;
 }
 
-Unit& UnitSpawner::Spawn(UnitType unitType, HexDestination& hexDestination, Vec3 euler, Fraction& fraction, CityModifier* city,
-                         int customPrice, int customPoints)
+Unit& UnitSpawner::Spawn(UnitType unitType, HexDestination& hexDestination, Vec3 euler, Fraction& fraction,
+                         CityModifier* city, int customPrice, int customPoints)
 {
     const UnitSettings& settings = *_globalSOContainer->UnitsContainer->Units[unitType];
     UnitInfo info = settings.Info;
@@ -51,7 +51,8 @@ Unit& UnitSpawner::Spawn(UnitType unitType, HexDestination& hexDestination, Vec3
     return unit;
 }
 
-Unit& UnitSpawner::Spawn(UnitInfo unitInfo, HexDestination& hexDestination, Vec3 euler, Fraction& owner, CityModifier* city)
+Unit& UnitSpawner::Spawn(UnitInfo unitInfo, HexDestination& hexDestination, Vec3 euler, Fraction& owner,
+                         CityModifier* city)
 {
     const UnitSettings& settings = *_globalSOContainer->UnitsContainer->Units[unitInfo.UnitType];
     unitInfo.Icon = settings.Info.Icon;
@@ -60,7 +61,8 @@ Unit& UnitSpawner::Spawn(UnitInfo unitInfo, HexDestination& hexDestination, Vec3
     return unit;
 }
 
-void UnitSpawner::SpawnManyUnitsOfCity(std::span<const UnitProgressionType> units, Fraction& fraction, CityModifier& cityForSpawn)
+void UnitSpawner::SpawnManyUnitsOfCity(std::span<const UnitProgressionType> units, Fraction& fraction,
+                                       CityModifier& cityForSpawn)
 {
     SpawnAround(cityForSpawn.HexDestination(), units, fraction, &cityForSpawn);
 }
@@ -73,7 +75,9 @@ void UnitSpawner::SpawnManyUnits(std::span<const UnitProgressionType> units, Fra
 UnitType UnitSpawner::GetUnitTypeOfProgression(UnitProgressionType progressionType, const Fraction& fraction) const
 {
     const int level = fraction.Progress().GetUnitProgression(progressionType);
-    const UnitSettings* settings = _globalSOContainer->UnitsProgression->GetProgressionOfLevel(progressionType, fraction.Culture(), level).Settings;
+    const UnitSettings* settings =
+        _globalSOContainer->UnitsProgression->GetProgressionOfLevel(progressionType, fraction.Culture(), level)
+            .Settings;
     return settings ? settings->UnitType : UnitType::None;
 }
 
@@ -86,7 +90,8 @@ Unit& UnitSpawner::Instantiate(const UnitSettings& settings, HexDestination& hex
     return object.Add<Unit>(settings.Prefab);
 }
 
-void UnitSpawner::SpawnAround(HexDestination& centre, std::span<const UnitProgressionType> units, Fraction& fraction, CityModifier* city)
+void UnitSpawner::SpawnAround(HexDestination& centre, std::span<const UnitProgressionType> units, Fraction& fraction,
+                              CityModifier* city)
 {
     const std::vector<HexDestination*> places = FindFreeLand(centre, static_cast<int>(units.size()));
     for (size_t i = 0; i < std::min(units.size(), places.size()); ++i) {

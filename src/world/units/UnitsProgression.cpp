@@ -1,8 +1,8 @@
 #include "world/units/UnitsProgression.h"
 
+#include "app/GlobalSOContainer.h"
 #include "civilisations/cultures/Fractions.h"
 #include "civilisations/fraction/Fraction.h"
-#include "app/GlobalSOContainer.h"
 #include "world/units/UnitSettings.h"
 
 namespace {
@@ -65,7 +65,8 @@ UnitProgressionInfo UnitsProgression::GetProgressionInfo(UnitType unitType, cons
     throw std::invalid_argument(fmt::format("Not implemented {0} to some progression", EnumName(unitType)));
 }
 
-UnitOfLevel UnitsProgression::GetProgressionOfLevel(UnitProgressionType type, const FractionInfo& culture, int level) const
+UnitOfLevel UnitsProgression::GetProgressionOfLevel(UnitProgressionType type, const FractionInfo& culture,
+                                                    int level) const
 {
     const Line& line = LineOf(type);
     if (line.IsEmpty())

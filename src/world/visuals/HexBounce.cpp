@@ -15,8 +15,7 @@ struct HexBounceSettings {
     float RisedY = 0.45F;
     float RiseDuration = 0.25F;
 };
-BOOST_DESCRIBE_STRUCT(HexBounceSettings, (),
-                      (JumpPower, DownPower, NumJumps, Duration, Snapping, RisedY, RiseDuration))
+BOOST_DESCRIBE_STRUCT(HexBounceSettings, (), (JumpPower, DownPower, NumJumps, Duration, Snapping, RisedY, RiseDuration))
 
 const Tuning<HexBounceSettings> SETTINGS("scene/HexBounce");
 

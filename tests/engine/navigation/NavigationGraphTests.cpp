@@ -36,7 +36,8 @@ protected:
     std::vector<std::pair<int, int>> Reach(int start, int depth, TagMask tags, const GraphNode* excluded = nullptr)
     {
         std::vector<std::pair<int, int>> reach;
-        for (const ReachedNode& one : Graph.BreadthFirstSearch(Node(start), depth, tags, {&excluded, excluded ? 1U : 0U}))
+        for (const ReachedNode& one :
+             Graph.BreadthFirstSearch(Node(start), depth, tags, {&excluded, excluded ? 1U : 0U}))
             reach.emplace_back(one.Node->Index, one.Steps);
         return reach;
     }

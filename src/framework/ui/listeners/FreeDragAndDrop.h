@@ -19,7 +19,7 @@ private:
     TEMPLATE_VALUE(bool, initOnStart, true)
     TEMPLATE_VALUE(int, positionRoudnFactor, 0) ///< Decimals kept on release.
     TEMPLATE_VALUE(qreal, minHoldDuration, 0.2)
-    TEMPLATE_VALUE(qreal, minMouseBiasDuration, 2) ///< How far the pointer may stray during the hold.
+    TEMPLATE_VALUE(qreal, minMouseBiasDuration, 2)  ///< How far the pointer may stray during the hold.
     TEMPLATE_VALUE(bool, calculateMouseBias, false) ///< Carries it by the spot pressed, not by its middle.
     TEMPLATE_VALUE(qreal, dragRotateBias, 30)       ///< Degrees clockwise.
     TEMPLATE_VALUE(qreal, rotateDuration, 0.25)
