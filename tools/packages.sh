@@ -6,7 +6,7 @@ PLAY_PACKAGES=(
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml
     qml6-module-qtqml-models qml6-module-qtqml-workerscript
     libgl1-mesa-dri libglm-dev libboost1.81-dev libfmt-dev libsdl2-mixer-dev
-    fonts-comfortaa fonts-cantarell fonts-noto-core fonts-noto-cjk
+    fonts-cantarell fonts-noto-core fonts-noto-cjk
 )
 CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev python3 xvfb xauth)
 CI_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy-16)

@@ -1,9 +1,12 @@
 #include "gallery/Album.h"
 
 #include "autoplay/TestPlayer.h"
+#include "civilisations/fraction/Player.h"
 #include "engine/core/Faults.h"
 #include "framework/ui/base/QtConversions.h"
+#include "session/turns/PlayersManager.h"
 #include "tour/Tour.h"
+#include "world/camera/CameraContolller.h"
 
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
@@ -79,7 +82,11 @@ void Album::WriteGames()
         TestPlayer player(sitting.Driver());
         player.StartNewGame(choices);
         player.Play(TURNS_PLAYED);
+        if (const CityModifier* capital = Container::Resolve<PlayersManager>().Player().Fraction().Capital())
+            Container::Resolve<CameraContolller>().SetPosition(capital->Object().Position());
         PhotographAtRest(sitting.Driver(), name);
+        Hands(sitting.Driver()).ZoomOut();
+        PhotographAtRest(sitting.Driver(), name + "-from-afar");
     }
 }
 

@@ -25,8 +25,9 @@ SessionPlan PlanOf(const DrawnGame& game)
     for (const FractionType culture : game.Cultures) {
         const size_t number = plan.Civilizations.size();
         const std::string mark = number == 0 ? "home" : number == 1 ? "rival" : fmt::format("rival{}", number);
+        const std::string& leader = game.Leaders.empty() ? mark : game.Leaders.at(number);
         plan.Civilizations.push_back(
-            {.Name = mark, .CultureType = culture, .AIType = game.Rivals, .CapitalMark = mark, .CapitalName = mark});
+            {.Name = leader, .CultureType = culture, .AIType = game.Rivals, .CapitalMark = mark, .CapitalName = mark});
     }
     PlannedCivilization& human = plan.Civilizations.front();
     human.AIType = AIType::None;

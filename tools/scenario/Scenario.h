@@ -19,6 +19,7 @@ struct DrawnGame {
     std::vector<TechnologyType> Technologies; ///< The human's.
     bool HasFog = false;
     bool HasEvents = false;
+    std::vector<std::string> Leaders; ///< In the order of the cultures. Without them, each goes by its mark.
 };
 
 /// Sets the scene for a test or a picture: a game on a drawn map, and short ways to what is in it.

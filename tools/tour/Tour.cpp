@@ -66,12 +66,17 @@ void Tour::Activate(const QString& name)
     button->activate();
 }
 
-void Tour::Tap(const HexDestination& hex)
+void Tour::LookAt(const HexDestination& hex)
 {
     auto& camera = Get<CameraContolller>();
     camera.SetPosition(hex.Position());
     camera.MoveAtFollow();
     _driver.Step();
+}
+
+void Tour::Tap(const HexDestination& hex)
+{
+    LookAt(hex);
     _driver.TapWorld(hex.Position());
     _driver.Wait(MOMENT);
 }

@@ -49,6 +49,7 @@ private:
     void OpenMenu();
     void OpenRealm(std::vector<TechnologyType> technologies);
     void SettleRealm();
+    void ClearNotices();
     void MusterArmies();
 
     void StopAt(const QString& name);
@@ -57,6 +58,7 @@ private:
     void Press(const QString& name);
     /// Clicks a button wherever it has been scrolled to.
     void Activate(const QString& name);
+    void LookAt(const HexDestination& hex);
     void Tap(const HexDestination& hex);
     void WaitUntil(const std::function<bool()>& condition);
     QStringList ButtonsNamed(const QString& prefix);

@@ -6,6 +6,8 @@
 #include "ports/NoticesPort.h"
 #include "session/events/EventManager.h"
 #include "session/events/EventsSettings.h"
+#include "session/setup/PlayersSettings.h"
+#include "session/turns/PlayersManager.h"
 #include "tour/Tour.h"
 #include "world/camera/CameraContolller.h"
 #include "world/hexes/HexNeighbor.h"
@@ -16,6 +18,8 @@ using enum TechnologyType;
 
 /// The human's three cities have every terrain and resource around them.
 constexpr const char* REALM = R"(
+=  =  =  ~  ~  .  .  .  s  S  st  .  .  ~  ~  =  =
+ =  =  ~  .  .  .  s  S  s  st  s  s  .  .  ~  =  =
 =  =  ~  .  .  s  st  s  S  st  s  st  s  S  s  .  ~
  =  ~  .f  .  st  so  s#:north  ss  S  mt  m  M  st  s@:rival3  so  .  ~
 =  ~  .  .  mt+Lamber  mt  s  mt  M  mw+Farm  m@:rival2  mt  m  st  s  .  ~
@@ -60,6 +64,7 @@ bool ActsAtOnce(const QString& card)
 void Tour::WalkRealm()
 {
     OpenRealm(EveryTechnology());
+    LookAt(Hex("mine"));
     StopAt("map", "endTurn");
     Press("gold");
     StopAt("income", "walletInfo");
@@ -73,11 +78,12 @@ void Tour::WalkRealm()
     ShowBuildings();
 
     MusterArmies();
+    ShowBattle();
     for (const char* mark : {"theirs", "free"}) {
         Place(UnitType::Warrior, mark, Human());
         ShowSheet("unitSheet", Hex(mark));
     }
-    ShowBattle();
+    Rival().AddCurrency(nullptr, CurrencyType::Point, WINNING_POINTS);
     ShowLastTurn("defeat");
 }
 
@@ -116,7 +122,8 @@ void Tour::OpenRealm(std::vector<TechnologyType> technologies)
                           .Rivals = AIType::Light,
                           .Mode = GameMode::Glory,
                           .Gold = GOLD,
-                          .Technologies = std::move(technologies)});
+                          .Technologies = std::move(technologies),
+                          .Leaders = Settings().PlayersSettings->Names});
     OpenMenu();
     Press("continue");
     WaitUntil([this] { return !_driver.Find("loadingScreen"); });
@@ -125,10 +132,23 @@ void Tour::OpenRealm(std::vector<TechnologyType> technologies)
 
 void Tour::SettleRealm()
 {
+    for (Fraction* civilization : Get<PlayersManager>().Fractions()) {
+        civilization->SetIsUnlockedForPlayer(true);
+        if (CityModifier* capital = civilization->Capital()) {
+            capital->SetName(civilization->GetNewCityName());
+            capital->UpdateInfoPanel();
+        }
+    }
     for (const char* mark : {"north", "south"})
         Human().PrivatizeCity(City(mark), false, true, "", true);
-    _driver.Wait(NOTICE_SECONDS);
-    WaitUntil([this] { return !_driver.Find("notice"); });
+    ClearNotices();
+}
+
+void Tour::ClearNotices()
+{
+    // The board is empty for a moment between two notices.
+    for (_driver.Wait(1); _driver.Find("notice"); _driver.Wait(1))
+        WaitUntil([this] { return !_driver.Find("notice"); });
 }
 
 void Tour::MusterArmies()
@@ -173,11 +193,12 @@ void Tour::ShowBattle()
 {
     Get<DiplomacyManager>().DeclareAWar(Human(), Rival());
     StopAt("war", "notice");
-    WaitUntil([this] { return !_driver.Find("notice"); });
+    ClearNotices();
 
     ShowSheet("unitSheet", Hex("front"));
     _driver.TapWorld(Hex("foe").Position());
     WaitUntil([this] { return _driver.Find("healthPopup"); });
+    _driver.Step();
     StopAt("battle");
     WaitUntil([] { return !Turns().IsActionUnderWay(); });
 }
@@ -201,8 +222,7 @@ void Tour::ShowTechnologies()
 void Tour::ShowDiplomacy()
 {
     auto& relations = Get<DiplomacyManager>();
-    for (int rival = 1; rival <= 5; ++rival)
-        Rival(rival).SetIsUnlockedForPlayer(rival < 5);
+    Rival(5).SetIsUnlockedForPlayer(false);
     relations.ApplyPeeceStatus(Human(), Rival(2));
     relations.ApplyEmbasyStatus(Human(), Rival(2));
     relations.DeclareAWar(Rival(3), Human());
@@ -212,7 +232,7 @@ void Tour::ShowDiplomacy()
         {.Title = texts.EmbassyTableLocale(), .Content = texts.GetEmbassyString(Rival(4)), .Civilization = &Rival(4)});
     StopAt("offer", "offer");
     Press("declineOffer");
-    WaitUntil([this] { return !_driver.Find("notice"); });
+    ClearNotices();
 
     Press("diplomacy");
     StopAt("diplomacy", "diplomacyDialog");
@@ -239,8 +259,6 @@ void Tour::ShowEvent(GameEvent& event)
 void Tour::ShowLastTurn(const QString& outcome)
 {
     Choices().SetTurnsCount(1);
-    if (outcome == "defeat")
-        Rival().AddCurrency(nullptr, CurrencyType::Point, WINNING_POINTS);
     while (Turns().IsHumanStepOpen()) {
         Press("endTurn");
         if (_driver.Find("upkeepWarning")) {

@@ -67,7 +67,7 @@ NotifyManagerBase {
                 Picture { id: offerTheme; implicitWidth: 36; implicitHeight: 36 }
             }
 
-            Label { id: offerText; Layout.fillWidth: true; size: 13 }
+            Label { id: offerText; Layout.fillWidth: true; Layout.bottomMargin: Theme.gap / 2; size: 13 }
 
             RowLayout {
                 TextButton { id: decline; objectName: "declineOffer"; Layout.fillWidth: true; implicitWidth: 100; size: Theme.textSize; key: "SID_DECLINE" }

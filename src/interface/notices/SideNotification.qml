@@ -18,6 +18,7 @@ SideNotificationBase {
         height: 9
         radius: height / 2
         color: Theme.slateDark
+        border.color: Theme.brass
 
         Rectangle { x: 2; y: 2; width: 34 * notice.progress; height: 5; radius: height / 2; color: Theme.gold }
     }

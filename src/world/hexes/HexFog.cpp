@@ -13,6 +13,8 @@ BOOST_DESCRIBE_STRUCT(HexFogSettings, (), (Model))
 
 const Tuning<HexFogSettings> SETTINGS("scene/HexFog");
 
+constexpr int SIDES = 6;
+constexpr float SIDE_DEGREES = 60;
 constexpr float SMALLEST_SCALE = 0.95F;
 constexpr float LARGEST_SCALE = 1.05F;
 constexpr float FASTEST_LIFT = 0.25F;
@@ -24,6 +26,8 @@ void HexFog::Awake()
 {
     Object().SetActive(false);
     Object().Add<Model>(SETTINGS->Model).Animation.Play(Animator::IDLE, Random::Looks().Range(0.0F, 1.0F));
+    // Each bank lies another way, or the fog would look tiled.
+    Object().SetLocalRotation(Euler({0, SIDE_DEGREES * static_cast<float>(Random::Looks().Range(0, SIDES)), 0}));
 }
 
 void HexFog::Show()

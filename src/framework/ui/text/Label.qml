@@ -7,7 +7,7 @@ LocaleText {
 
     property int size: Theme.textSize
     property bool heading: false
-    property bool bold: heading
+    property bool bold: false
     property bool outlined: false
     property alias horizontalAlignment: body.horizontalAlignment
     property alias verticalAlignment: body.verticalAlignment
@@ -29,9 +29,9 @@ LocaleText {
         color: label.color
         style: label.outlined ? Text.Outline : Text.Normal
         styleColor: Theme.ink
-        font.family: label.scriptFont || (label.heading ? Theme.headingFont : Theme.textFont)
+        font.family: label.scriptFont || Theme.font
         font.pixelSize: label.size
-        font.bold: label.bold
+        font.weight: label.heading ? Font.ExtraBold : label.bold ? Font.Bold : Font.Normal
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.smallTextSize
         wrapMode: Text.WordWrap

@@ -31,8 +31,7 @@ QtObject {
     readonly property color shadow: "#40000000"
     readonly property color veil: "#A60E131C"
 
-    readonly property string headingFont: "Comfortaa"
-    readonly property string textFont: "Cantarell"
+    readonly property string font: "Cantarell"
     readonly property int titleSize: 20
     readonly property int buttonTextSize: 16
     readonly property int textSize: 14
