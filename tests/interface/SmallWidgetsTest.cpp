@@ -4,10 +4,15 @@
 #include "framework/ui/buttons/CustomButton.h"
 #include "framework/ui/buttons/DownAwaiter.h"
 #include "framework/ui/buttons/HoldButton.h"
+#include "framework/ui/buttons/UIButtonAnimation.h"
+#include "framework/ui/flight/UIResVFXBunchAsync.h"
 #include "framework/ui/lines/LineBetweenObjects.h"
 #include "framework/ui/listeners/ClickListener.h"
 #include "framework/ui/listeners/DoubleClickListener.h"
 #include "framework/ui/listeners/FreeDragAndDrop.h"
+#include "framework/ui/panels/BigPanel.h"
+#include "framework/ui/panels/UILoaderBetween.h"
+#include "framework/ui/popups/UIPopUps.h"
 #include "framework/ui/scrolling/MoveScrollRect.h"
 #include "framework/ui/text/FPSDisplay.h"
 #include "framework/ui/text/IconToTextAligner.h"
@@ -204,4 +209,66 @@ TEST(Markup, ADarkNameIsLightenedOnlyInLightText)
     const QColor shown(Label::styled(text, Qt::white).section('"', 1, 1));
     EXPECT_GT(shown.lightness(), 160);
     EXPECT_NEAR(shown.hue(), QColor("#2B3F8C").hue(), 3);
+}
+
+TEST_F(SmallWidgets, APanelIgnoresRequestsWhileItMoves)
+{
+    auto& panel = Show<BigPanel>("BigPanel { cGroup: page; Item { id: page } }");
+    int closings = 0;
+    panel.InitCloseCallbacksInUIManager({}, [&closings](IPanel&, bool) { ++closings; });
+    panel.Show();
+    panel.Close();
+    Driver().Wait(1);
+    EXPECT_TRUE(panel.IsPanelShown());
+    panel.Close();
+    panel.Show();
+    Driver().Wait(1);
+    EXPECT_FALSE(panel.IsPanelShown());
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(SmallWidgets, TheFourthMessageReusesTheFirstInFront)
+{
+    auto& messages = Show<UIPopUps>("UIPopUps {}");
+    for (int count = 0; count < 3; ++count) {
+        messages.ShowInfoPanel("SID_CLOSE", 1);
+        Driver().Step(2);
+    }
+    const QList<QQuickItem*> made = messages.childItems();
+    messages.ShowInfoPanel("SID_PLAY", 1);
+    Driver().Step(2);
+    EXPECT_THAT(messages.childItems(), testing::ElementsAre(made.at(1), made.at(2), made.at(0)));
+}
+
+TEST_F(SmallWidgets, TheCurtainRunsItsActionWhileClosed)
+{
+    auto& curtain = Show<UILoaderBetween>("UILoaderBetween { visible: false; opacity: 0 }");
+    qreal opacity = 0;
+    UILoaderBetween::ShowHide([&] { opacity = curtain.opacity(); });
+    Driver().Wait(1.1F);
+    EXPECT_GT(opacity, 0.99);
+    EXPECT_FALSE(curtain.isVisible());
+}
+
+TEST_F(SmallWidgets, AnAnimatedButtonSpringsBackWhenThePointerLeaves)
+{
+    auto& button = Show<Pressable>("InputBlocker { UIButtonAnimation {} }");
+    Driver().PointerDown({50, 50});
+    Driver().Wait(0.3F);
+    EXPECT_NEAR(button.scale(), 0.95, 0.001);
+    Driver().PointerMove({200, 50});
+    Driver().PointerUp({200, 50});
+    Driver().Wait(0.15F);
+    EXPECT_NEAR(button.scale(), 1, 0.001);
+}
+
+TEST_F(SmallWidgets, ARewardFliesAsTwelveIconsAtMostAndLeavesNothingBehind)
+{
+    auto& counter = Show<Widget>("Widget {}");
+    const Handle bunch(&Show<UIResVFXBunchAsync>("UIResVFXBunchAsync {}"));
+    bunch->StartRoutine(bunch->Init(30, "icons/currency/Gold", &counter, {200, 400}, 1));
+    Driver().Wait(0.5F);
+    EXPECT_EQ(bunch->childItems().size(), 12);
+    Driver().Wait(2);
+    EXPECT_FALSE(bunch);
 }

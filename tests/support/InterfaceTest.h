@@ -30,6 +30,7 @@ protected:
         return *_game;
     }
 
+    void Quit() { _game.reset(); }
     GameDriver& Driver() { return _game.value(); }
     std::filesystem::path DataFolder() const { return _folder.path().toStdString(); }
 

@@ -1,5 +1,6 @@
 #include "autoplay/MemoryUse.h"
 #include "autoplay/Monkey.h"
+#include "autoplay/Pupil.h"
 #include "autoplay/TestPlayer.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Random.h"
@@ -61,7 +62,11 @@ PlayReport PlayOneGame(const CommandLine& line, GameDriver& driver)
 
     TestPlayer player(driver);
     PlayReport report{.outcome = Outcome::refused};
-    if (!line.isSet("continue"))
+    if (line.isSet("tutorial")) {
+        Pupil pupil(driver);
+        pupil.PressPlay();
+        pupil.FollowToTheEnd();
+    } else if (!line.isSet("continue"))
         player.StartNewGame(choices);
     if (!line.isSet("continue") || player.ContinueGame())
         report = player.Play(turns);
@@ -128,7 +133,7 @@ int main(int argc, char** argv)
         {"continue", "Continues the save in place of starting a new game."},
         {"rounds", "With --turns: plays that many games, and prints the memory in use after each.", "N"},
         {"monkey", "Gives that many random inputs in place of sensible play.", "N"},
-        {"tutorial", "With --monkey: does not skip the tutorial."},
+        {"tutorial", "Plays the tutorial in place of a new game."},
         {"frame-jitter", "Plays on uneven frames, down to 10 a second."},
     });
     return line.Run(argc, argv, [&line] { return Play(line); });
