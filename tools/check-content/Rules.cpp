@@ -22,7 +22,8 @@ constexpr Topic TOPICS[] = {
     {"epochs", CheckEpochs},
     {"maps", CheckMaps},
     {"the tutorial's session", CheckTutorialSession},
-    // Last, since it sees only what has been read by then.
+    // Last, since they see only what has been read by then.
+    {"texts", CheckTexts},
     {"mentions", CheckMentions},
 };
 

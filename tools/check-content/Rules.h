@@ -16,7 +16,9 @@ void CheckEvents(const GlobalSOContainer& settings, Findings& findings);
 void CheckEpochs(const GlobalSOContainer& settings, Findings& findings);
 void CheckMaps(const GlobalSOContainer& settings, Findings& findings);
 void CheckTutorialSession(const GlobalSOContainer& settings, Findings& findings);
-/// Every model builds, and every file and text that the settings name exists.
+/// Every text that the settings name exists, and every language has all texts with their placeholders.
+void CheckTexts(const GlobalSOContainer& settings, Findings& findings);
+/// Every model builds, and every file that the settings name exists.
 void CheckMentions(const GlobalSOContainer& settings, Findings& findings);
 
 /// Reads all settings as the game does when it starts, then applies every topic's rules.
