@@ -34,8 +34,8 @@ void LoadingScreen::Load(int sceneIndex)
 {
     GameInstance::SetIsLoading(true);
     _host->KeepAcrossScenes();
-    _animator->ShowFinished.Subscribe(*this, [this] { _animationCompleted = true; });
-    _animator->HideFinished.Subscribe(*this, [this] { _host->Destroy(); });
+    _animator->ShowFinished.Subscribe(*this, &LoadingScreen::CompleteAnimation);
+    _animator->HideFinished.Subscribe(*this, &LoadingScreen::CompleteEndAnimation);
     _animator->Show();
     StartRoutine(Loading(sceneIndex));
 }
@@ -100,4 +100,9 @@ void LoadingScreen::Finish()
     if (InGameSettings::MusicActive())
         _soundManager->ActivateMusic();
     GameInstance::SetAfterLoading();
+}
+
+void LoadingScreen::CompleteEndAnimation()
+{
+    _host->Destroy();
 }

@@ -29,6 +29,8 @@ private:
     Routine InstallSession();
     Routine Retreat();
     void Finish();
+    void CompleteAnimation() { _animationCompleted = true; }
+    void CompleteEndAnimation();
 
     Inject<SoundManager> _soundManager;
     Handle<SceneObject> _host;

@@ -43,7 +43,7 @@ void UnitInfoPanel::Initialize(Unit& unit)
     _unit = &unit;
     unit.Updated.Subscribe(*this, &UnitInfoPanel::UpdateInfo);
     unit.HealthChanged.Subscribe(*this, &UnitInfoPanel::OnHealthChanged);
-    unit.Die.Subscribe(*this, [this] { Destroy(); });
+    unit.Die.Subscribe(*this, &UnitInfoPanel::OnDie);
     UpdateOwner();
     UpdateInfo();
 }

@@ -50,6 +50,7 @@ private:
 
     Vec3 WorldPoint() const override;
     void OnHealthChanged(int difference);
+    void OnDie() { Destroy(); }
 
     Inject<EffectsManager> _effectsManager;
     Handle<Unit> _unit;

@@ -37,7 +37,7 @@ struct Seat {
 /// What dealing and restoring have in common.
 class Setup {
 protected:
-    Fraction& CreateCivilization(const Seat& seat, const FractionStart& start)
+    Fraction& CreatePlayer(const Seat& seat, const FractionStart& start)
     {
         SceneObject& object = _playersManager->Object().CreateChild(seat.Culture.NameLocale());
         auto& player = object.Add<Player>();
@@ -119,20 +119,20 @@ private:
                 start.UnlockedTechnologies.push_back(technology->Type);
         }
         const Seat seat{TakeCulture(Choices().SelectedCulture()), _settings->PlayersSettings->PlayerName.Text(), true};
-        return Settle(CreateCivilization(seat, start));
+        return Settle(CreatePlayer(seat, start));
     }
 
     Fraction& CreateComputer()
     {
         const Seat seat{TakeCulture(Cultures().GetCultureWithFilter(_takenCultures)),
                         _settings->PlayersSettings->GetName(), false, Choices().SelectedDifficulty()};
-        return Settle(CatchUp(CreateCivilization(seat, Start())));
+        return Settle(CatchUp(CreatePlayer(seat, Start())));
     }
 
     void CreateNeutral()
     {
         const Seat seat{*Cultures().NeutralCulture, Player::NEUTRAL_NAME, false, AIType::Light};
-        Fraction& neutral = CatchUp(CreateCivilization(seat, Start()));
+        Fraction& neutral = CatchUp(CreatePlayer(seat, Start()));
         _cities.insert(_cities.end(), _capitals.begin(), _capitals.end());
         for (CityModifier* city : _cities)
             neutral.PrivatizeCity(*city, false, false, "", true);
@@ -177,7 +177,7 @@ public:
         Choices().SetGameMode(_saved.GameMode);
         const std::vector<Fraction*> alive = RestoreAll(_saved.AliveCivilizations);
         const std::vector<Fraction*> defeated = RestoreAll(_saved.DefeetCivilizations);
-        RestoreCivilization(_saved.Neutral);
+        CreatePlayerFromLoad(_saved.Neutral);
         TakeSeats(alive, defeated);
 
         _diplomacyManager->Deserialize(_loadSupport);
@@ -200,11 +200,11 @@ private:
         std::vector<Fraction*> civilizations;
         civilizations.reserve(records.size());
         for (const SerializableCivilization& record : records)
-            civilizations.push_back(&RestoreCivilization(record));
+            civilizations.push_back(&CreatePlayerFromLoad(record));
         return civilizations;
     }
 
-    Fraction& RestoreCivilization(const SerializableCivilization& record)
+    Fraction& CreatePlayerFromLoad(const SerializableCivilization& record)
     {
         const bool isNeutral = record.CultureType == FractionType::NEUTRAL;
         const Seat seat{isNeutral ? *Cultures().NeutralCulture : *Cultures().CulturesContainer[record.CultureType],
@@ -221,7 +221,7 @@ private:
                          .NextTechIsFree = record.NextTechIsFree},
             .Statuses = isNeutral ? decltype(record.Statuses){} : record.Statuses,
         };
-        Fraction& civilization = CreateCivilization(seat, start);
+        Fraction& civilization = CreatePlayer(seat, start);
         _loadSupport.CivilizationPairs.Add(record.CultureType, &civilization);
         for (const SerializableCity& city : record.Cities)
             RestoreCity(city, civilization, city.HexID == record.Capital.HexID);
@@ -260,12 +260,12 @@ private:
 
 } // namespace
 
-void DealPlayers(const LoadSupport& loadSupport)
+void SetPlayers(const LoadSupport& loadSupport)
 {
     NewGame(loadSupport).Deal();
 }
 
-void RestorePlayers(LoadSupport& loadSupport)
+void SetPlayersFromLoad(LoadSupport& loadSupport)
 {
     ContinuedGame(loadSupport).Restore();
 }

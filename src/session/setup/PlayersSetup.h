@@ -5,7 +5,7 @@ struct LoadSupport;
 // The two ways in which a freshly loaded map gets its players, with their cities, units and relations.
 
 /// For a new game: as chosen in the menu, each on a random capital site.
-void DealPlayers(const LoadSupport& loadSupport);
+void SetPlayers(const LoadSupport& loadSupport);
 
 /// For a continued game: exactly as saved.
-void RestorePlayers(LoadSupport& loadSupport);
+void SetPlayersFromLoad(LoadSupport& loadSupport);

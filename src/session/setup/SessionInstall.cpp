@@ -87,9 +87,9 @@ void SessionInstall::InitializeGame(::LoadSupport& loadSupport)
     SetNodes();
     SetClouds(fromLoad);
     if (fromLoad)
-        RestorePlayers(loadSupport);
+        SetPlayersFromLoad(loadSupport);
     else
-        DealPlayers(loadSupport);
+        SetPlayers(loadSupport);
     StartPlay(fromLoad);
     DestroyComponent();
 }

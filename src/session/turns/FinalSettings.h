@@ -16,6 +16,11 @@ struct FinalSettings {
     LocaleKey WinGlorynMessage{"SID_WIN_GLORY"};
     LocaleKey LoseDominationMessage{"SID_LOSE_DOMITANION"};
     LocaleKey LoseGloryMessage{"SID_LOSE_GLORY"};
+
+    std::string WinDominationMessageLocale() const { return WinDominationMessage.Text(); }
+    std::string WinGlorynMessageLocale() const { return WinGlorynMessage.Text(); }
+    std::string LoseDominationMessageLocale() const { return LoseDominationMessage.Text(); }
+    std::string LoseGloryMessageLocale() const { return LoseGloryMessage.Text(); }
 };
 BOOST_DESCRIBE_STRUCT(FinalSettings, (),
                       (DeleyBeforeLeaderboard, ConfettiDuration, WinDominationMessage, WinGlorynMessage,

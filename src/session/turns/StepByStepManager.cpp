@@ -187,18 +187,18 @@ void StepByStepManager::AnnounceResult()
 {
     const FinalSettings& settings = *_globalSOContainer->FinalSettings;
     const bool isGlory = _globalSOContainer->CurrentSessionSettings->SelectedGameMode() == GameMode::Glory;
-    const auto announce = [this](const LocaleKey& message, std::string_view theme) {
-        _notices->SendThematicNotity(message.Text(), theme, RESULT_NOTICE_SECONDS, true);
+    const auto announce = [this](std::string message, std::string_view theme) {
+        _notices->SendThematicNotity(std::move(message), theme, RESULT_NOTICE_SECONDS, true);
     };
 
     if (!FinalRanking::OfSession().CheckPlayerWinState()) {
-        announce(isGlory ? settings.LoseGloryMessage : settings.LoseDominationMessage, NoticeTheme::WAR);
+        announce(isGlory ? settings.LoseGloryMessageLocale() : settings.LoseDominationMessageLocale(), NoticeTheme::WAR);
         return;
     }
     Invoke(settings.DeleyBeforeLeaderboard,
            [this, seconds = settings.ConfettiDuration] { _cameraContolller->PlayConfetti(seconds); });
     if (isGlory)
-        announce(settings.WinGlorynMessage, NoticeTheme::GLORY);
+        announce(settings.WinGlorynMessageLocale(), NoticeTheme::GLORY);
     else
-        announce(settings.WinDominationMessage, NoticeTheme::DOMINATION);
+        announce(settings.WinDominationMessageLocale(), NoticeTheme::DOMINATION);
 }
