@@ -1,0 +1,57 @@
+#include "framework/storage/Persistence.h"
+#include "engine/core/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace std::chrono;
+
+class StoredValues : public EngineTest {
+protected:
+    /// Comes back that long after the first visit, and counts it for the hour.
+    static void Visit(minutes later, int hour)
+    {
+        Time::SetWall(sys_days{2030y / January / 10} + later);
+        Persistence::AddVisitedTime(floor<days>(LocalNow()) + hours{hour});
+    }
+};
+
+TEST_F(StoredValues, VisitsCountHalfAnHourApartAndTheEarlierHourWinsATie)
+{
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 11);
+    Visit(0min, 20);
+    Visit(10min, 9);
+    Visit(29min, 9);
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 20);
+    Visit(31min, 9);
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 9);
+}
+
+TEST_F(StoredValues, DamagedVisitsCountAsNone)
+{
+    minutes later{0};
+    for (const char* damaged : {R"({"visitedTimes":[5,1]})", R"({"visitedTimes":[]})", "{"}) {
+        Preferences::SetString(SaveKeys::VISITED_TIME, damaged);
+        EXPECT_EQ(Persistence::GetMostVisitedTime(), 11) << damaged;
+        Visit(later += 1h, 23);
+        EXPECT_EQ(Persistence::GetMostVisitedTime(), 23) << damaged;
+    }
+}
+
+TEST_F(StoredValues, APlainValueComesFirstUntilItIsSavedOrUnlessItIsDamaged)
+{
+    Preferences::SetString("Score", "3");
+    EXPECT_EQ(Persistence::GetEncrypted("Score", -1), 3);
+    Persistence::SaveEncrypted("Score", 7);
+    EXPECT_FALSE(Preferences::HasKey("Score"));
+
+    Restart();
+    Preferences::SetString("Score", "{");
+    EXPECT_EQ(Persistence::GetEncrypted("Score", -1), 7);
+
+    Preferences::SetString("Score_cr", "?!");
+    EXPECT_EQ(Persistence::GetEncrypted("Score", -1), -1);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+} // namespace
