@@ -79,7 +79,7 @@ void UnitFight::StartFight(Vec3 target, UnitFight* targetUnit, bool isAttack, Da
 {
     _unit.SetSelectEnable(false);
     if (IsRanged() && isAttack && targetUnit)
-        StartRoutine(Shoot(targetUnit, std::move(onAttckEnd)));
+        StartRoutine(ChargeProjectileAttack(targetUnit, std::move(onAttckEnd)));
     else
         StartRoutine(Strike(target, targetUnit, std::move(onAttckEnd)));
 }
@@ -142,18 +142,23 @@ void UnitFight::OnMovmentCompleted(const UnitActionData& actionData)
 Routine UnitFight::Strike(Vec3 target, Handle<UnitFight> opponent, DamageReport report)
 {
     co_await TurnTowards(target);
-    _unitAnimator.PlayAttack();
-    if (IsRanged() && opponent) {
-        StartRoutine(ShootBack(opponent));
-    } else {
-        Log::Info("{} Time when trigger activated: {}", Object().Name(), Time::Now());
-        ScheduleAttackSound();
-    }
+    OnEndRotate(opponent);
     co_await Seconds{_style.AttackDuration};
     report(GetDamage());
 }
 
-Routine UnitFight::Shoot(Handle<UnitFight> opponent, DamageReport report)
+void UnitFight::OnEndRotate(Handle<UnitFight> opponent)
+{
+    _unitAnimator.PlayAttack();
+    if (IsRanged() && opponent) {
+        StartRoutine(ChargeProjectileDefence(opponent));
+    } else {
+        Log::Info("{} Time when trigger activated: {}", Object().Name(), Time::Now());
+        ScheduleAttackSound();
+    }
+}
+
+Routine UnitFight::ChargeProjectileAttack(Handle<UnitFight> opponent, DamageReport report)
 {
     _unitAnimator.PlayAttack();
     co_await TurnTowards(opponent->Object().Position());
@@ -166,7 +171,7 @@ Routine UnitFight::Shoot(Handle<UnitFight> opponent, DamageReport report)
     report(GetDamage());
 }
 
-Routine UnitFight::ShootBack(Handle<UnitFight> opponent)
+Routine UnitFight::ChargeProjectileDefence(Handle<UnitFight> opponent)
 {
     co_await Seconds{_style.RotateDuration};
     ReleaseShot(*opponent);
@@ -192,8 +197,11 @@ Seconds UnitFight::TurnTowards(Vec3 point)
 
 void UnitFight::ScheduleAttackSound()
 {
-    Invoke(_style.AttackSoundDeley, [this] {
-        if (_unit.IsVisible())
-            SoundManager::PlaySound(_unit.GetUnitInfo().AttackSound);
-    });
+    Invoke(_style.AttackSoundDeley, [this] { PlayAttackSound(); });
+}
+
+void UnitFight::PlayAttackSound() const
+{
+    if (_unit.IsVisible())
+        SoundManager::PlaySound(_unit.GetUnitInfo().AttackSound);
 }

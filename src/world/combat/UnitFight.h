@@ -59,12 +59,14 @@ private:
 
     void OnMovmentCompleted(const UnitActionData& actionData);
     Routine Strike(Vec3 target, Handle<UnitFight> opponent, DamageReport report);
-    Routine Shoot(Handle<UnitFight> opponent, DamageReport report);
-    Routine ShootBack(Handle<UnitFight> opponent);
+    void OnEndRotate(Handle<UnitFight> opponent);
+    Routine ChargeProjectileAttack(Handle<UnitFight> opponent, DamageReport report);
+    Routine ChargeProjectileDefence(Handle<UnitFight> opponent);
     void ReleaseShot(const UnitFight& opponent);
     /// Gives the wait until the turn is done.
     Seconds TurnTowards(Vec3 point);
     void ScheduleAttackSound();
+    void PlayAttackSound() const;
 
     Unit& _unit;
     const FightStyle& _style;

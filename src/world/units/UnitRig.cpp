@@ -30,9 +30,9 @@ UnitRig::UnitRig(SceneObject& root, const UnitTemplate& unitTemplate)
     : Figure(root.CreateChild("Figure")),
       Body(Figure.CreateChild("Body").Add<Model>(unitTemplate.Model)),
       Boat(unitTemplate.Boat ? &AddHidden(Figure, unitTemplate.Boat) : nullptr),
-      ChargePoint(AddPoint(root, unitTemplate.Model, "Muzzle")),
-      TargetPoint(AddPoint(root, unitTemplate.Model, "Target")),
-      OverheadPoint(AddPoint(root, unitTemplate.Model, "Overhead")),
+      ChargePoint(AddPoint(root, unitTemplate.Model, MUZZLE_POINT)),
+      TargetPoint(AddPoint(root, unitTemplate.Model, TARGET_POINT)),
+      OverheadPoint(AddPoint(root, unitTemplate.Model, OVERHEAD_POINT)),
       CaptureMarker(AddHidden(root, SETTINGS->CaptureMarker).Object()),
       TapArea(root.Add<Collider>(Collider::Shape::Box, UP * SETTINGS->TapSize.y / 2.0F, SETTINGS->TapSize))
 {
