@@ -86,22 +86,21 @@ AIPlayer::Hexes AIPlayer::GetAvailableDestinations(Unit& unit) const
                                                   unit.AgentType(), *_civilization, filter);
 }
 
-AIPlayer::Units AIPlayer::GetEnemiesInRange(int range, const Unit& unit)
+void AIPlayer::SetEnemiesInRange(int range, const Unit& unit, Units& units)
 {
-    Units enemies;
     for (const HexNeighbor* hex : unit.OccupatedHex().HexNeighbor().GetHexesInRange(range)) {
         Unit* occupant = hex->HexDestination().Occupant();
         if (occupant && !occupant->BelongsTo(unit.Owner()))
-            enemies.push_back(occupant);
+            units.push_back(occupant);
     }
-    return enemies;
 }
 
-AIPlayer::Hexes AIPlayer::GetImprovmentsInDestinations(const Hexes& availableHexes)
+void AIPlayer::SetImprovmentsInDestinations(const Hexes& availableHexes, Hexes& impromvents)
 {
-    Hexes improved = availableHexes;
-    std::erase_if(improved, [](const HexDestination* hex) { return !IsImprovmentChecker::Check(hex->HexCreator()); });
-    return improved;
+    for (HexDestination* hex : availableHexes) {
+        if (IsImprovmentChecker::Check(hex->HexCreator()))
+            impromvents.push_back(hex);
+    }
 }
 
 bool AIPlayer::EnemyInRange(const Hexes& availableHexes, Unit& unit, const Units& unitsInRange, bool warState)
@@ -145,7 +144,12 @@ void AIPlayer::DestroyImprovment(Unit& unit)
     unit.LootImprovment();
 }
 
+Until AIPlayer::WaitForUnitActionComplete(Handle<Unit> unit)
+{
+    return {[unit] { return !unit || !unit->PerformsAnAction(); }};
+}
+
 Routine AIPlayer::WaitForEndOfAction(Handle<Unit> unit)
 {
-    co_await Until{[unit] { return !unit || !unit->PerformsAnAction(); }};
+    co_await WaitForUnitActionComplete(unit);
 }

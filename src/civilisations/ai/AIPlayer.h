@@ -51,9 +51,11 @@ protected:
     const std::vector<UnitProgressionType>& AvailableProgressions(bool isWater) const;
 
     Hexes GetAvailableDestinations(Unit& unit) const;
-    /// The units of every other civilisation, whatever the relation.
-    static Units GetEnemiesInRange(int range, const Unit& unit);
-    static Hexes GetImprovmentsInDestinations(const Hexes& availableHexes);
+    /// Appends the units of every other civilisation, whatever the relation.
+    static void SetEnemiesInRange(int range, const Unit& unit, Units& units);
+    static bool CheckIfEnemiesInDetectRange(const Units& unitsInRange) { return !unitsInRange.empty(); }
+    /// Appends the hexes that carry an improvement.
+    static void SetImprovmentsInDestinations(const Hexes& availableHexes, Hexes& impromvents);
 
     /// Attacks one of the enemies that are in reach; with `warState`, only one that it is at war with.
     bool EnemyInRange(const Hexes& availableHexes, Unit& unit, const Units& unitsInRange, bool warState);
@@ -61,6 +63,7 @@ protected:
     static bool Patruling(Unit& unit, Hexes availableHexes);
     static bool CanDestroyImprovment(const Unit& unit);
     static void DestroyImprovment(Unit& unit);
+    static Until WaitForUnitActionComplete(Handle<Unit> unit);
     static Routine WaitForEndOfAction(Handle<Unit> unit);
 
     float _targetPoints = 0;

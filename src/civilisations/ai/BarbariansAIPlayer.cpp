@@ -81,7 +81,8 @@ Routine BarbariansAIPlayer::UnitsProcess()
 
 Routine BarbariansAIPlayer::UnitProcess(Handle<Unit> unit, Hexes availableHexes)
 {
-    const Units enemies = GetEnemiesInRange(unit->GetUnitInfo().ViewRange, *unit);
+    Units enemies;
+    SetEnemiesInRange(unit->GetUnitInfo().ViewRange, *unit, enemies);
     if (EnemyInRange(availableHexes, *unit, enemies, true)) {
         co_await WaitForEndOfAction(unit);
         co_return;
@@ -116,7 +117,7 @@ void BarbariansAIPlayer::BarbCity(Unit& unit, CityModifier& city)
     city.Owner()->UpdateIncome();
     unit.Kill(false, true);
     if (city.Owner()->IsHuman()) {
-        const std::string text = _globalSOContainer->BarbariansSettings->InvadeMessage.Text();
+        const std::string text = _globalSOContainer->BarbariansSettings->InvadeMessageLocale();
         _notices->SendNotify(Replace(text, "/city_name/", city.Name()), NOTICE_SECONDS, Civilization().Culture().Icon);
     }
 }

@@ -4,5 +4,5 @@
 
 std::string BarbariansSettings::GetBarbarinasCaptureMessage() const
 {
-    return Replace(BarbariansCityCaptured.Text(), "/money/", PlainNumber(LootReward));
+    return Replace(BarbariansCityCapturedLocale(), "/money/", PlainNumber(LootReward));
 }

@@ -16,6 +16,9 @@ struct BarbariansSettings {
     LocaleKey BarbariansComingMessage{"SID_THE_BARBARIANS_ARE_COMING"};
     LocaleKey BarbariansCityCaptured{"SID_YOU_DESTROY_THE_BARBARIANS"};
 
+    std::string InvadeMessageLocale() const { return InvadeMessage.Text(); }
+    std::string BarbariansComingMessageLocale() const { return BarbariansComingMessage.Text(); }
+    std::string BarbariansCityCapturedLocale() const { return BarbariansCityCaptured.Text(); }
     std::string GetBarbarinasCaptureMessage() const;
 };
 BOOST_DESCRIBE_STRUCT(BarbariansSettings, (),

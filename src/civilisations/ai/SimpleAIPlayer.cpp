@@ -86,11 +86,16 @@ bool SimpleAIPlayer::OfferAnswer()
     return !IsPassive() && Roll(_aITypeSettings->ApplyOfferChance);
 }
 
+bool SimpleAIPlayer::GetDiplomacyChance() const
+{
+    return Roll(_aITypeSettings->DiplomacyChance);
+}
+
 void SimpleAIPlayer::ConsiderOffer()
 {
     Fraction& self = Civilization();
     if (!Human().Progress().DiplomacyUnlocked() || !self.IsUnlockedForPlayer() ||
-        _diplomacyManager->HasWarStatus(Human(), self) || !Roll(_aITypeSettings->DiplomacyChance))
+        _diplomacyManager->HasWarStatus(Human(), self) || !GetDiplomacyChance())
         return;
 
     const OfferSettings& texts = *_globalSOContainer->OfferSettings;
@@ -168,7 +173,10 @@ bool SimpleAIPlayer::InEnemyCity(Unit& unit)
 /// While there are free cities to take, it fights only the wars that it already has.
 bool SimpleAIPlayer::Engage(Unit& unit, const Hexes& availableHexes)
 {
-    const Units enemies = GetEnemiesInRange(unit.GetUnitInfo().DetectRange, unit);
+    Units enemies;
+    SetEnemiesInRange(unit.GetUnitInfo().DetectRange, unit, enemies);
+    if (!CheckIfEnemiesInDetectRange(enemies))
+        return false;
     if (_citiesManager->HasNeutralCities())
         return EnemyInRange(availableHexes, unit, enemies, true);
     return EnemyInRange(availableHexes, unit, enemies, false) || GoToAttackTarget(unit, enemies, availableHexes);
@@ -259,14 +267,11 @@ void SimpleAIPlayer::CityProcess(CityModifier& city)
     if (HasEnemyOnTerritory(city) || ConsiderSpareUnit(city))
         return;
 
-    const std::vector<BuildSite> sites = AvailableImprovments(city);
     const bool canHire = city.CanSpawnUnyUnit();
-    if (!sites.empty() && (!canHire || Roll(EVEN_CHANCE))) {
-        const BuildSite site = Random::Pick(sites);
-        site.Hex->ApplyAction(Random::Pick(site.Builds));
-    } else if (canHire) {
+    if (HasAvailableImprovments(city) && (!canHire || Roll(EVEN_CHANCE)))
+        TryApplyImprovment();
+    else if (canHire)
         TrySpawnUnit(city, true);
-    }
 }
 
 /// True when it has hired a defender.
@@ -310,9 +315,9 @@ bool SimpleAIPlayer::TrySpawnUnit(CityModifier& city, bool random)
     return !lines.empty() && city.TryBuyUnitOfProgression(Random::Pick(lines));
 }
 
-std::vector<SimpleAIPlayer::BuildSite> SimpleAIPlayer::AvailableImprovments(const CityModifier& city) const
+bool SimpleAIPlayer::HasAvailableImprovments(const CityModifier& city)
 {
-    std::vector<BuildSite> sites;
+    _availableImprovments.clear();
     for (const HexNeighbor* hex : city.Territory()) {
         BuildSite site{&hex->ModifiableHex().ImprovmentModifier(), {}};
         for (const auto& [action, isAvailable] : site.Hex->GetAvailableActionsForBuild(Civilization())) {
@@ -320,9 +325,15 @@ std::vector<SimpleAIPlayer::BuildSite> SimpleAIPlayer::AvailableImprovments(cons
                 site.Builds.push_back(action);
         }
         if (!site.Builds.empty())
-            sites.push_back(std::move(site));
+            _availableImprovments.push_back(std::move(site));
     }
-    return sites;
+    return !_availableImprovments.empty();
+}
+
+void SimpleAIPlayer::TryApplyImprovment()
+{
+    const BuildSite site = Random::Pick(_availableImprovments);
+    site.Hex->ApplyAction(Random::Pick(site.Builds));
 }
 
 bool SimpleAIPlayer::IsWorthBuilding(InteractionActionType action, const ImprovmentModifier& hex) const

@@ -30,6 +30,7 @@ private:
     Fraction& Human() const;
     Routine StepProcess(int stepNum);
 
+    bool GetDiplomacyChance() const;
     void ConsiderOffer();
     void ApplyPeeceStatus();
     void ApplyEmbassyStatus();
@@ -52,11 +53,14 @@ private:
     bool HasEnemyOnTerritory(CityModifier& city);
     bool ConsiderSpareUnit(CityModifier& city);
     bool TrySpawnUnit(CityModifier& city, bool random);
-    std::vector<BuildSite> AvailableImprovments(const CityModifier& city) const;
+    /// Lists what could be built around the city, for TryApplyImprovment to draw from.
+    bool HasAvailableImprovments(const CityModifier& city);
+    void TryApplyImprovment();
     bool IsWorthBuilding(InteractionActionType action, const ImprovmentModifier& hex) const;
 
     const AITypeSettings* _aITypeSettings = nullptr;
     int _lastPointsCompare = 0; ///< Steps in a row that it has been ahead of the human.
+    std::vector<BuildSite> _availableImprovments;
     Inject<CitiesManager> _citiesManager;
     Inject<PlayersManager> _playersManager;
     Inject<TimeManager> _timeManager;

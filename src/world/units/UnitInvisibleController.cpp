@@ -71,7 +71,7 @@ void UnitInvisibleController::Die(bool happines, float delay)
         return;
     }
     SetMeshAlfaState(0, false);
-    Invoke(SETTINGS->AlphaDuration, [this] { Object().Destroy(); });
+    Invoke(SETTINGS->AlphaDuration, [this] { DestroyUnit(); });
 }
 
 void UnitInvisibleController::OnHexChanged(const HexDestination& hex)
@@ -97,13 +97,13 @@ void UnitInvisibleController::AnnounceFirstSight()
     if (!owner.IsNeutral() && !owner.IsUnlockedForPlayer())
         owner.UnlockForPlayer();
     if (owner.IsNeutral() && SessionInstall::SessionIsInitialized()) {
-        const LocaleKey& message = _globalSOContainer->BarbariansSettings->BarbariansComingMessage;
-        _notifyManager->SendNotify(message.Text(), NOTICE_SECONDS, owner.Culture().Icon);
+        const std::string message = _globalSOContainer->BarbariansSettings->BarbariansComingMessageLocale();
+        _notifyManager->SendNotify(message, NOTICE_SECONDS, owner.Culture().Icon);
     }
 }
 
 void UnitInvisibleController::DestroyUnitWithPoof()
 {
     _effectsManager->Create(EffectType::Build, Object().Position());
-    Object().Destroy();
+    DestroyUnit();
 }

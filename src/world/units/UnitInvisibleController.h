@@ -28,6 +28,7 @@ private:
     void OnHexChanged(const HexDestination& hex);
     void SetVisible(bool isVisible, bool atOnce);
     void AnnounceFirstSight();
+    void DestroyUnit() { Object().Destroy(); }
     void DestroyUnitWithPoof();
 
     Inject<NoticesPort> _notifyManager;
