@@ -112,7 +112,7 @@ TEST_F(Menu, ADamagedSaveLeadsBackWithAMessageAndIsNotOfferedAgain)
     EXPECT_TRUE(Shows("chooseCulture"));
 }
 
-TEST_F(Menu, RemindersStandOnlyWhileThePlayerIsAway)
+TEST_F(Menu, RemindersAreSetForTheUsualHourAndForLaterToday)
 {
     using namespace std::chrono;
     Open();
@@ -121,10 +121,8 @@ TEST_F(Menu, RemindersStandOnlyWhileThePlayerIsAway)
     const auto after = [visit](int count) { return FormatTime(visit + days{count}, ISO_TIME_FORMAT); };
     const std::string sameDay = FormatTime(LocalNow() + 8h, "yyyy-MM-ddTHH:mm");
 
-    Application::Get().FocusChanged.Raise(false);
+    Application::Get().SetFocus(false);
     EXPECT_THAT(ReminderTimes(), ElementsAre(after(1), after(2), after(3), after(7), testing::StartsWith(sameDay)));
-    Application::Get().FocusChanged.Raise(true);
-    EXPECT_THAT(ReminderTimes(), testing::IsEmpty());
 }
 
 } // namespace

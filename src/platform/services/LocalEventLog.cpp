@@ -22,6 +22,7 @@ void LocalEventLog::Report(std::string_view eventName, const EventParameters& pa
 {
     const std::filesystem::path& folder = Application::Get().DataFolder;
     std::error_code error;
+    std::filesystem::create_directories(folder, error); // The first activation comes before any other file.
     if (std::filesystem::file_size(folder / FILE_NAME, error) >= FULL_SIZE && !error)
         std::filesystem::rename(folder / FILE_NAME, folder / OLDER_FILE_NAME, error);
 
