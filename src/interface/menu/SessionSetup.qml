@@ -39,6 +39,8 @@ SessionSetupBase {
 
         property alias back: back
         property alias onward: onward
+        property alias onwardName: onward.objectName
+        property alias onwardKey: onward.key
 
         spacing: Theme.gap
 
@@ -90,7 +92,7 @@ SessionSetupBase {
             Trait { id: unit; key: "SID_UNIQUE_UNIT" }
             Trait { id: technology; key: "SID_STARTING_TECHNOLOGY" }
             NewGameSelector { id: culture; objectName: "culture"; Layout.fillWidth: true; key: "SID_CIVILISATION" }
-            Footer { id: cultureFooter; objectName: "culture"; onward.objectName: "chooseCulture"; onward.key: "SID_NEXT" }
+            Footer { id: cultureFooter; objectName: "culture"; onwardName: "chooseCulture"; onwardKey: "SID_NEXT" }
         }
     }
 
@@ -102,6 +104,6 @@ SessionSetupBase {
         NewGameSelector { id: map; objectName: "map"; Layout.fillWidth: true; key: "SID_MAP" }
         NewGameSelector { id: mode; objectName: "mode"; Layout.fillWidth: true; key: "SID_GAME_MODE" }
         NewGameSelector { id: epoch; objectName: "epoch"; Layout.fillWidth: true; key: "SID_EPOCH" }
-        Footer { id: worldFooter; objectName: "world"; onward.objectName: "startGame"; onward.key: "SID_START" }
+        Footer { id: worldFooter; objectName: "world"; onwardName: "startGame"; onwardKey: "SID_START" }
     }
 }

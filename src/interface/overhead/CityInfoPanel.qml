@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Stonevale.Widgets
 import Stonevale.Interface

@@ -5,8 +5,8 @@ import Stonevale.Interface
 PanelsContainberBase {
     id: panels
 
-    required property Item hireDialog
-    required property Item buildDialog
+    required property PurchaseUnitPanelBase hireDialog
+    required property PurchasePanelBase buildDialog
 
     cityPanel: city
     dockPanel: dock

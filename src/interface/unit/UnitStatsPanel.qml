@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Stonevale.Widgets
 import Stonevale.Interface
 
 UnitStatsPanelBase {

@@ -18,6 +18,7 @@ PictureBase {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         source: isWanted ? "image://art/" + picture.sprite + tintQuery : ""
-        sourceSize: Qt.size(Math.ceil(picture.width * picture.pixelsPerPoint), Math.ceil(picture.height * picture.pixelsPerPoint))
+        // Both sides at once, or the picture would be painted twice. The linter takes Qt.size for a size in reals.
+        sourceSize: Qt.size(Math.ceil(picture.width * picture.pixelsPerPoint), Math.ceil(picture.height * picture.pixelsPerPoint)) // qmllint disable type
     }
 }
