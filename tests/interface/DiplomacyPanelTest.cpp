@@ -9,9 +9,9 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* MAP = R"(
-m  m        m  m  m  m         m  m  m  m          m
-  m  m@:home  m  m  m  m@:rival  m  m  m  m@:rival2  m
-m  m        m  m  m  m         m  m  m  m          m
+m  m        m  m  m  m         m  m  m  m  m  m  m  m          m
+  m  m@:home  m  m  m  m@:rival  m  m  m  m  m  m  m  m@:rival2  m
+m  m        m  m  m  m         m  m  m  m  m  m  m  m          m
 )";
 
 class Diplomacy : public GameplayTest {
