@@ -79,7 +79,11 @@ LayoutInspector::LayoutInspector(GameDriver& driver)
 
 QStringList LayoutInspector::Inspect()
 {
+    // A scene that is still being built lies hidden behind it.
+    const QQuickItem* loadingScreen = _driver.Find("loadingScreen");
     for (QQuickItem* item : _driver.VisibleItems()) {
+        if (loadingScreen && !loadingScreen->isAncestorOf(item))
+            continue;
         if (auto* button = qobject_cast<SimpleButton*>(item); button && !IsFadedOut(*item))
             InspectButton(*button);
 

@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "framework/ui/buttons/SimpleButton.h"
 #include "interface/loading/LoadingScreen.h"
+#include "services/ads/IntersCounter.h"
 #include "session/tutorial/TutorialSettings.h"
 #include "world/camera/CameraContolller.h"
 
@@ -20,6 +21,8 @@ Tour::Tour(GameDriver& driver, Visitor visitor) : _driver(driver), _visitor(std:
 {
     _driver.FrameSeconds = FRAME_SECONDS;
     WaitUntil([this] { return _driver.Find("play") && !GameInstance::IsLoading(); });
+    // An ad break would come up in the middle of some other stop.
+    Handle(IntersCounter::Find())->TurnOff();
 }
 
 std::span<const Tour::Chapter> Tour::Chapters()
@@ -37,6 +40,8 @@ void Tour::OpenMenu()
     Settings().TutorialSettings->SkipTutorial = true;
     LoadingScreen::Create(true).Load(LoadingScreen::MENU_SCENE);
     WaitUntil([this] { return !_driver.Find("loadingScreen"); });
+    if (_driver.Find("rateUs"))
+        Press("rateNo");
 }
 
 void Tour::StopAt(const QString& name)

@@ -43,6 +43,7 @@ private:
     void ShowBattle();
     void ShowTechnologies();
     void ShowDiplomacy();
+    void ShowAds();
     void ShowEvent(GameEvent& event);
     void ShowLastTurn(const QString& outcome);
 

@@ -1,4 +1,7 @@
+#include "autoplay/Pupil.h"
 #include "framework/ui/base/QtConversions.h"
+#include "platform/services/HouseAdService.h"
+#include "services/review/RateUsController.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -11,6 +14,14 @@ constexpr int WORLD_CHOICES = 6;
 void Tour::WalkFirstLaunch()
 {
     StopAt("title", "play");
+
+    Pupil pupil(_driver);
+    pupil.PressPlay();
+    while (pupil.WaitForLesson()) {
+        StopAt(_driver.Find("dialogue") ? "line" : "pointer");
+        pupil.Tap();
+    }
+    StopAt("left-alone", "endTurn");
 }
 
 void Tour::WalkMenu()
@@ -21,6 +32,14 @@ void Tour::WalkMenu()
     Press("settings");
     StopAt("settings", "music");
     Press("settingsClose");
+
+    Get<HouseAdService>().ShowConsentForm([](std::optional<AdError>) {});
+    StopAt("consent", "consentAllow");
+    Press("consentAllow");
+
+    Get<RateUsController>().ReRateUsRoutine();
+    StopAt("rate-us", "rateUs");
+    Press("rateNo");
 
     Press("newGame");
     ShowCultures();

@@ -2,9 +2,11 @@
 #include "civilisations/diplomacy/OfferSettings.h"
 #include "civilisations/improvements/CellImprovments.h"
 #include "framework/ui/base/QtConversions.h"
+#include "interface/ads/UIAdsBreakPanel.h"
 #include "interface/technology/TechnologiesPanel.h"
+#include "platform/services/HouseAdService.h"
 #include "ports/NoticesPort.h"
-#include "session/events/EventManager.h"
+#include "services/ads/AdsManager.h"
 #include "session/events/EventsSettings.h"
 #include "session/setup/PlayersSettings.h"
 #include "session/turns/PlayersManager.h"
@@ -37,6 +39,7 @@ constexpr float GOLD = 245;
 /// More than the whole of the gold.
 constexpr int RUINOUS_UPKEEP = 500;
 constexpr float WINNING_POINTS = 1500;
+constexpr float TREE_OVERVIEW_ZOOM = 0.7F;
 
 /// From an answer to the moment when most is to be seen.
 constexpr float AFTERMATH_SECONDS = 1.2F;
@@ -96,6 +99,7 @@ void Tour::WalkCourt()
     Press("pause");
     StopAt("pause", "pausePanel");
     Press("resume");
+    ShowAds();
 
     Place(UnitType::Warrior, "front", Human()).SetMaintenance(RUINOUS_UPKEEP);
     Human().AddCurrency(nullptr, CurrencyType::Point, WINNING_POINTS);
@@ -108,6 +112,10 @@ void Tour::WalkEvents()
     MusterArmies();
     for (const char* mark : {"north", "south"})
         Place(UnitType::Spearman, mark, Human());
+    LookAt(Hex("rear"));
+    _driver.Step();
+    WaitUntil([this] { return !_driver.Find("healthPopup"); });
+    StopAt("armies", "unitWidget");
     for (GameEvent* event : Settings().EventsSettings->AllEvents)
         ShowEvent(*event);
 
@@ -136,7 +144,7 @@ void Tour::SettleRealm()
         civilization->SetIsUnlockedForPlayer(true);
         if (CityModifier* capital = civilization->Capital()) {
             capital->SetName(civilization->GetNewCityName());
-            capital->UpdateInfoPanel();
+            capital->UpdateState(false);
         }
     }
     for (const char* mark : {"north", "south"})
@@ -208,6 +216,9 @@ void Tour::ShowTechnologies()
     Press("technologies");
     StopAt("technologies", "technologyScreen");
     auto& screen = _driver.Get<TechnologiesPanel>();
+    screen.Tree().SetZoom(TREE_OVERVIEW_ZOOM);
+    StopAt("technologies-from-afar", "technologyScreen");
+    screen.Tree().SetZoom(1);
     screen.Tree().ScrollTo(Physics);
     StopAt("later-technologies", "technologyScreen");
 
@@ -239,6 +250,25 @@ void Tour::ShowDiplomacy()
     Press("diplomacyDialogClose");
 }
 
+void Tour::ShowAds()
+{
+    _driver.Wait(static_cast<float>(AdsManager::GetCooldownBetweenInters()));
+    _driver.Get<UIAdsBreakPanel>().Show();
+    StopAt("ad-break", "adBreak");
+    WaitUntil([this] { return _driver.Find("adContinue"); });
+    Press("adContinue");
+    StopAt("ad-break-thanks", "adBreakThanks");
+    WaitUntil([this] { return !_driver.Find("adBreakThanks"); });
+
+    for (const HouseAd& ad : Assets::Load<HouseAdSettings>(HouseAdSettings::NAME).Ads) {
+        Get<HouseAdService>().ShowBanner(BannerPosition::BottomCenter);
+        StopAt("banner", "adBanner");
+        Get<HouseAdScreen>().ShowCard(ad, EAdType::REWARDED, 0, nullptr);
+        StopAt("ad-card", "adContinue");
+        Press("adContinue");
+    }
+}
+
 void Tour::ShowEvent(GameEvent& event)
 {
     const QString name = ToQt(event.Name.Sid()).remove("SID_EVENT_").toLower().replace('_', '-');
@@ -263,7 +293,9 @@ void Tour::ShowLastTurn(const QString& outcome)
         Press("endTurn");
         if (_driver.Find("upkeepWarning")) {
             StopAt("upkeep");
-            Press("upkeepDecline");
+            Press("upkeepWatchAd");
+            StopAt("rewarded-ad", "adSkip");
+            Press("adSkip");
         }
     }
     WaitUntil([this] { return _driver.Find("leaderboard"); });

@@ -13,6 +13,7 @@
 namespace {
 
 EngineStatic<Handle<Locale>> instance;
+EngineStatic<CallbackList<>> firstTableLoaded;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -57,6 +58,13 @@ std::string Locale::Get(std::string_view sid) const
     const std::string key(Trimmed(sid));
     const auto entry = m_currentLocaleTable.find(key);
     return entry != m_currentLocaleTable.end() ? entry->second : key;
+}
+
+void Locale::Translate(Mortal& listener, const std::function<void()>& setTexts)
+{
+    setTexts();
+    if (!Get())
+        firstTableLoaded->SubscribeOnce(listener, setTexts);
 }
 
 void Locale::Init(std::function<void(bool)> resultCallback, ELang lang)
@@ -116,6 +124,7 @@ Routine Locale::Initialise(std::function<void(bool)> resultCallback)
         InitLocaleDictionary(*table);
     *instance = this;
     SetTimePostfixes();
+    firstTableLoaded->Raise();
     if (resultCallback)
         resultCallback(table.has_value());
 }

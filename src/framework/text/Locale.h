@@ -22,6 +22,9 @@ public:
     static Locale* Get();
     std::string Get(std::string_view sid) const;
 
+    /// Sets the listener's texts now and, if the first table is still on its way, once more when it has come.
+    static void Translate(Mortal& listener, const std::function<void()>& setTexts);
+
     /// Loads the table over the next frames and tells whether there was one. NONE chooses the language.
     void Init(std::function<void(bool)> resultCallback, ELang lang = ELang::NONE);
     void ChangeLanguage(ELang newLanguage);

@@ -6,6 +6,7 @@ import Stonevale.Interface
 UnitPanelBase {
     component Order: ActionCard {
         Layout.fillWidth: true
+        Layout.bottomMargin: -Theme.lip
         implicitWidth: 1
         implicitHeight: 96
         isRound: true
@@ -24,13 +25,29 @@ UnitPanelBase {
 
         objectName: "unitSheet"
 
-        UnitStatsPanel { id: figures }
-
+        // One low row, which leaves as much as it can of the hexes that the unit may go to.
         RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: 100 * visibleChildren.length
-            Layout.bottomMargin: -Theme.lip
             spacing: 0
+
+            UnitStatsPanelBase {
+                id: figures
+
+                implicitWidth: column.implicitWidth
+                implicitHeight: column.implicitHeight
+                health: health.label
+                damage: attack.label
+                maintenace: upkeep.label
+
+                ColumnLayout {
+                    id: column
+
+                    spacing: Theme.gap / 2
+
+                    Figure { id: health; Layout.fillWidth: true; sprite: "icons/figures/Health" }
+                    Figure { id: attack; Layout.fillWidth: true; sprite: "icons/figures/Attack" }
+                    Figure { id: upkeep; Layout.fillWidth: true; sprite: "icons/figures/Upkeep" }
+                }
+            }
 
             Order { id: capture; face { objectName: "capture"; key: "SID_CAPTURE"; sprite: "icons/actions/Capture" } }
             Order { id: loot; face { objectName: "loot"; key: "SID_LOOT"; sprite: "icons/actions/Loot" } }

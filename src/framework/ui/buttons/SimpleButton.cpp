@@ -33,7 +33,7 @@ void SimpleButton::Awake()
 {
     _faceScale = *_defaultScale;
     if (!_key->isEmpty())
-        SetButton(Locale::GetText(_key->toStdString()));
+        Locale::Translate(*this, [this] { SetButton(Locale::GetText(_key->toStdString())); });
 }
 
 void SimpleButton::OnPointerDown(Vec2)

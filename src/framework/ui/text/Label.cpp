@@ -55,6 +55,8 @@ QString Label::styled(const QString& text, const QColor& textColor)
 
 void Label::Awake()
 {
-    if (const Locale* locale = Locale::Get())
-        _scriptFont = FontFor(locale->CurrentLanguage());
+    Locale::Translate(*this, [this] {
+        if (const Locale* locale = Locale::Get())
+            _scriptFont = FontFor(locale->CurrentLanguage());
+    });
 }

@@ -18,7 +18,7 @@ void LocaleText::Awake()
 {
     Label::Awake();
     connect(this, &LocaleText::keyChanged, this, &LocaleText::Translate);
-    Translate();
+    Locale::Translate(*this, [this] { Translate(); });
 }
 
 void LocaleText::Translate()
