@@ -13,6 +13,7 @@
 #include "engine/navigation/NavigationGraph.h"
 #include "session/save/SessionData.h"
 #include "world/map/MapsContainer.h"
+#include "world/units/UnitSettings.h"
 #include "world/units/UnitsContainer.h"
 
 #include <map>
@@ -36,6 +37,12 @@ void Require(bool holds, fmt::format_string<Arguments...> problem, Arguments&&..
 bool AreWithin(int largest, std::initializer_list<int> numbers)
 {
     return std::ranges::all_of(numbers, [largest](int number) { return number >= 0 && number <= largest; });
+}
+
+bool Covers(const CameraAreaData& area, Vec3 point)
+{
+    return point.x > area.XMin - PLACE_TOLERANCE && point.x < area.XMax + PLACE_TOLERANCE &&
+           point.z > area.ZMin - PLACE_TOLERANCE && point.z < area.ZMax + PLACE_TOLERANCE;
 }
 
 /// One pass over a save, which learns its hexes, then its owners, and holds the rest against them.
@@ -85,6 +92,7 @@ private:
                     "hex {} is not where its map has it", id);
             Require(!id.empty() && id == hex.ID && _hexes.emplace(id, &hex).second, "hex {} has a wrong ID", id);
             Require(hex.CellType != CellType::None, "hex {} has no terrain", id);
+            Require(Covers(_session.CameraAreaData, hex.Position), "the camera cannot reach hex {}", id);
         }
         for (const auto& [id, hex] : _session.HexesPairs)
             Require(hex.BarbariansDock.empty() || _hexes.contains(hex.BarbariansDock), "hex {} has lost its dock", id);
@@ -182,6 +190,9 @@ private:
         const UnitInfo& info = unit.Info;
         Require(info.UnitType == unit.UnitType && _settings.UnitsContainer->Units.ContainsKey(info.UnitType),
                 "unit {} is of no known type", unit.ID);
+        // Only the template of a ranged unit has a missile.
+        Require(info.AttackType == _settings.UnitsContainer->Units[info.UnitType]->Info.AttackType,
+                "unit {} does not fight as its type does", unit.ID);
         Require(_living.contains(unit.CultureType), "unit {} has no living owner", unit.ID);
         Require(_occupied.insert(Hex(unit.HexId).ID).second, "two units stand on hex {}", unit.HexId);
 

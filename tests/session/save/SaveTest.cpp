@@ -128,6 +128,8 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"another map's hexes", [](S s) { s.MapType = MapType::Bay; }},
         {"a lost hex", [](S s) { s.HexesPairs.RemoveAtKey(s.HexesPairs.KeyAt(0)); }},
         {"an action as a building", [](S s) { s.HexesPairs.ValueAt(0).BuildingType = InteractionActionType::Looting; }},
+        {"a camera that cannot move", [](S s) { s.CameraAreaData = {}; }},
+        {"a warrior who shoots", [](S s) { s.Units[1].Info.AttackType = AttackType::Range; }},
         {"a negative turn", [](S s) { s.CurrentTurn = -1; }},
         {"nobody alive", [](S s) { s.AliveCivilizations.clear(); }},
         {"the human second", [](S s) { std::swap(s.AliveCivilizations[0], s.AliveCivilizations[1]); }},
