@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "app/GlobalSOContainer.h"
 #include "autoplay/General.h"
+#include "autoplay/Percentile.h"
 #include "autoplay/Referee.h"
 #include "autoplay/Steward.h"
 #include "civilisations/fraction/Fraction.h"
@@ -26,15 +27,6 @@ constexpr int MOST_CHOICES = 16;
 StepByStepManager& Turns()
 {
     return Container::Resolve<StepByStepManager>();
-}
-
-float Percentile(std::vector<float> values, float share)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    const auto rank = static_cast<size_t>(std::ceil(share * static_cast<float>(values.size())));
-    return static_cast<float>(RoundHalfEven(values[rank - 1], 2));
 }
 
 /// FNV-1a over the session as it would be saved.
