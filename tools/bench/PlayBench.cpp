@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int SAVES = 9;
+constexpr int MOST_SEEDS = 20;
 
 struct ChosenMap {
     MapType Type = MapType::None;
@@ -83,9 +84,8 @@ float MeasureLoad(TestPlayer& player)
     return cpu.Elapsed();
 }
 
-} // namespace
-
-PlayFigures MeasurePlay(const GameOptions& options, MapSize size, int turns)
+/// Nothing when the game ends before its time.
+std::optional<PlayFigures> TryGame(const GameOptions& options, MapSize size, int turns)
 {
     GameDriver driver(options);
     TestPlayer::SkipTutorial();
@@ -99,11 +99,13 @@ PlayFigures MeasurePlay(const GameOptions& options, MapSize size, int turns)
     const Stopwatch cpu = Stopwatch::ProcessCpu();
     const PlayReport report = player.Play(turns);
     const float playMs = cpu.Elapsed();
+    if (report.outcome == Outcome::stuck || report.faults > 0)
+        throw std::runtime_error(fmt::format("The game of seed {} went wrong", options.Engine.Seed));
     if (report.outcome != Outcome::turn_limit)
-        throw std::runtime_error(
-            fmt::format("The game ended early ({}); try another --seed", EnumName(report.outcome)));
+        return std::nullopt;
 
-    return {
+    return PlayFigures{
+        .seed = std::to_string(options.Engine.Seed),
         .hexes = map.Hexes,
         .turns = turns,
         .civilisations_left = static_cast<int>(Container::Resolve<PlayersManager>().Fractions().size()),
@@ -113,4 +115,15 @@ PlayFigures MeasurePlay(const GameOptions& options, MapSize size, int turns)
         .save_ms = MeasureSave(),
         .load_ms = MeasureLoad(player),
     };
+}
+
+} // namespace
+
+PlayFigures MeasurePlay(GameOptions options, MapSize size, int turns)
+{
+    for (int tried = 0; tried < MOST_SEEDS; ++tried, ++options.Engine.Seed) {
+        if (const std::optional<PlayFigures> figures = TryGame(options, size, turns))
+            return *figures;
+    }
+    throw std::runtime_error("No game lasts that many turns");
 }

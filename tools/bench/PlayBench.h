@@ -6,6 +6,7 @@
 
 /// The fields are named as they are printed.
 struct PlayFigures {
+    std::string seed;
     int hexes = 0;
     int turns = 0;
     int civilisations_left = 0;
@@ -16,10 +17,11 @@ struct PlayFigures {
     float load_ms = 0;
 };
 BOOST_DESCRIBE_STRUCT(PlayFigures, (),
-                      (hexes, turns, civilisations_left, cpu_ms_per_turn, wait_s_median, wait_s_p95, save_ms, load_ms))
+                      (seed, hexes, turns, civilisations_left, cpu_ms_per_turn, wait_s_median, wait_s_p95, save_ms,
+                       load_ms))
 
 enum class MapSize { Largest, Fourfold };
 
 /// Plays six civilisations on Hard without a window, and leaves the save in the data folder.
-/// Throws when the game ends before that many turns.
-PlayFigures MeasurePlay(const GameOptions& options, MapSize size, int turns);
+/// The test player often loses early there, so the game is that of the first seed, from the given one up, that lasts.
+PlayFigures MeasurePlay(GameOptions options, MapSize size, int turns);

@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     QCommandLineOption launched("launched", "When the process was launched.", "MS");
     launched.setFlags(QCommandLineOption::HiddenFromHelp);
     line.addOptions({
-        {"turns", "How far the games are played (default: 50).", "N", "50"},
+        {"turns", "How far the games are played (default: 45).", "N", "45"},
         {"part", "For a profiler: only play, fourfold, or draw, which continues the save that play left.", "NAME"},
         launched,
     });
