@@ -129,7 +129,7 @@ void LayoutInspector::InspectWording(const Label& label, const QQuickItem& body)
 void LayoutInspector::InspectFit(const Label& label, const QQuickItem& body)
 {
     const QRectF written = WrittenPart(body).adjusted(0, LEADING, 0, -LEADING);
-    Require(Holds(body.boundingRect(), written) && !body.property("truncated").toBool(), label, "does not fit");
+    Require(Holds(label.boundingRect(), written) && !body.property("truncated").toBool(), label, "does not fit");
     Require(body.property("font").value<QFont>().pixelSize() >= SMALLEST_TEXT, label, "is too small to read");
 
     const QRectF area = AreaOf(body, written);
