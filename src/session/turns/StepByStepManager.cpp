@@ -192,7 +192,8 @@ void StepByStepManager::AnnounceResult()
     };
 
     if (!FinalRanking::OfSession().CheckPlayerWinState()) {
-        announce(isGlory ? settings.LoseGloryMessageLocale() : settings.LoseDominationMessageLocale(), NoticeTheme::WAR);
+        announce(isGlory ? settings.LoseGloryMessageLocale() : settings.LoseDominationMessageLocale(),
+                 NoticeTheme::WAR);
         return;
     }
     Invoke(settings.DeleyBeforeLeaderboard,
