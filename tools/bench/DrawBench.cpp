@@ -14,6 +14,7 @@
 #include "platform/window/GameWindow.h"
 #include "session/setup/SessionInstall.h"
 #include "session/setup/SessionSettingsContainer.h"
+#include "world/camera/CameraContolller.h"
 #include "world/hexes/HexDestination.h"
 #include "world/hexes/HexNeighbor.h"
 #include "world/map/MapCreator.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr float SETTLE_SECONDS = 1;
+constexpr float SETTLE_SECONDS = 2;
 constexpr float PAN_SECONDS = 6;
 constexpr float PAN_LAPS = 3;
 constexpr float PAN_RADIUS = 0.4F; ///< Of the window's width.
@@ -136,8 +137,14 @@ private:
             co_await NextFrame{};
         if (!SessionInstall::SessionIsInitialized())
             throw std::runtime_error("The save is refused");
-        for (const auto& [id, hex] : SessionInstall::LoadSupport().HexPairs)
+        const auto& hexes = SessionInstall::LoadSupport().HexPairs;
+        Vec3 sum{0};
+        for (const auto& [id, hex] : hexes) {
             hex->HexNeighbor().SetLocked(false);
+            sum += hex->RestingPosition();
+        }
+        // A capital by the map's edge would leave much of the screen with nothing to draw.
+        CameraContolller::Instance()->SetPosition(sum / static_cast<float>(hexes.Count()));
         co_await RealSeconds{SETTLE_SECONDS};
     }
 
