@@ -25,15 +25,15 @@ void CityStatsPresent::Present(const CityModifier& city)
     const CityInteractions& turn = city.CityInteractions();
     _population->SetText(GrowthOf(city));
     _income->SetText(StringUtility::GetShortenStringValue(city.Income(), true));
-    _units->SetText(UsedOf(turn.PurchasedUnitsOnThisTurn(), turn.MaxUnitsLimit()));
-    _buildings->SetText(UsedOf(turn.BuildingsOnThisTurn(), turn.MaxBuildingLimit()));
+    _units->SetText(UsedOf(turn.PurchasedUnitsOnThisTurn(), turn.MaxUnitsLimit(), false));
+    _buildings->SetText(UsedOf(turn.BuildingsOnThisTurn(), turn.MaxBuildingLimit(), true));
 }
 
-std::string CityStatsPresent::UsedOf(int used, int limit) const
+std::string CityStatsPresent::UsedOf(int used, int limit, bool marksNoRoom) const
 {
     const auto written = [](int number, bool isColored, const QColor& color) {
         const std::string text = std::to_string(number);
         return isColored ? StringUtility::GetColoredString(text, FromQt(color)) : text;
     };
-    return written(used, used < limit, *_noLimitColor) + "/" + written(limit, limit == 0, *_limitColor);
+    return written(used, used < limit, *_noLimitColor) + "/" + written(limit, marksNoRoom && limit == 0, *_limitColor);
 }

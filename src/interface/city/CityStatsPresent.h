@@ -20,5 +20,6 @@ private:
     TEMPLATE_VALUE(QColor, limitColor, {})
     TEMPLATE_VALUE(QColor, noLimitColor, {})
 
-    std::string UsedOf(int used, int limit) const;
+    /// The used count stands out while there is room left; a limit of 0 stands out only where `marksNoRoom`.
+    std::string UsedOf(int used, int limit, bool marksNoRoom) const;
 };
