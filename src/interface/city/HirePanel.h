@@ -28,7 +28,6 @@ public:
 
     /// Throws for a line that is not hired here.
     SimpleButton& ButtonOf(UnitProgressionType line) const;
-    PurchaseUnitPanel& GetPurchaseUnitPanel() const { return *_purchaseUnitPanel; }
 
 protected:
     HirePanel(std::vector<UnitProgressionType> lines, HireOffer::Place place) : _lines(std::move(lines)), _place(place)

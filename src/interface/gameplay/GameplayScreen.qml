@@ -13,7 +13,6 @@ UIController {
     pausePanel: pausePanel
     technologiesPanel: technologies
     endStepPanel: endTurn
-    technologyButton: technologyButton
     diplomacyButton: diplomacyButton
     maintenanceRewardPanel: upkeepWarning
     finalLeaderboard: leaderboard

@@ -25,8 +25,6 @@ public:
     void HideGameplayInterface() override;
 
     PauseButton& GetPauseButton() const { return *_pauseButton; }
-    EndStepPanel& GetEndStepPanel() const { return *_endStepPanel; }
-    SimpleButton& TechnologyButton() const { return *_technologyButton; }
     SimpleButton& DiplomacyButton() const { return *_diplomacyButton; }
 
 private:
@@ -35,7 +33,6 @@ private:
     TEMPLATE_PART(PausePanel, pausePanel)
     TEMPLATE_PART(TechnologiesPanel, technologiesPanel)
     TEMPLATE_PART(EndStepPanel, endStepPanel)
-    TEMPLATE_PART(SimpleButton, technologyButton)
     TEMPLATE_PART(SimpleButton, diplomacyButton)
     TEMPLATE_PART(MaintenanceRewardPanel, maintenanceRewardPanel)
     TEMPLATE_PART(FinalLeaderboard, finalLeaderboard)

@@ -29,7 +29,6 @@ public:
     void Click();
 
     ShowHidePanel& Panel() const { return *_showHidePanel; }
-    SimpleButton& BuildButton() const { return *_button; }
 
 private:
     enum class Obstacle { None, AlreadyBuilt, WonderIsTaken, NoTechnology, OutOfLimits, NoMoney };

@@ -25,7 +25,6 @@ public:
     void ApplyAction(InteractionActionType action);
 
     ShowHidePanel& Panel() const { return *_showHidePanel; }
-    PurchasePanel& GetPurchasePanel() const { return *_purchasePanel; }
 
     /// The button of an action that is on offer; null for any other.
     SimpleButton* ButtonOf(InteractionActionType action) const;

@@ -14,11 +14,6 @@ class PanelsContainber : public Widget, public SelectionPanelsPort {
     QML_NAMED_ELEMENT(PanelsContainberBase)
 
 public:
-    CityPanel& GetCityPanel() const { return *_cityPanel; }
-    DockPanel& GetDockPanel() const { return *_dockPanel; }
-    UpgradablePanel& GetUpgradablePanel() const { return *_upgradablePanel; }
-    UnitPanel& GetUnitPanel() const { return *_unitPanel; }
-
     void ShowCityPanel(CityModifier& city) override { _cityPanel->Show(city); }
     void HideCityPanel() override { _cityPanel->Hide(); }
     void ShowDockPanel(CityModifier& city) override { _dockPanel->Show(city); }

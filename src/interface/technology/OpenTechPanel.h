@@ -32,7 +32,6 @@ public:
     void Unlock();
 
     ShowHidePanel& Panel() const { return *_showHidePanel; }
-    SimpleButton& LearnButton() const { return *_button; }
 
 private:
     TEMPLATE_PART(ShowHidePanel, showHidePanel)

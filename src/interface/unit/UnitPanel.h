@@ -29,7 +29,6 @@ public:
 
     Unit* SelectedUnit() const { return _selectedUnit; }
     ShowHidePanel& Panel() const { return *_showHidePanel; }
-    SimpleButton& CaptureButton() const { return _privatizeCityButton->Button(); }
 
 private:
     struct Upgrade {
