@@ -97,6 +97,23 @@ TEST_F(Attributes, ANewTableReplacesTheOldAndKeepsTheFirstOfAnId)
                                           "There is not atribute in set: 1"));
 }
 
+TEST_F(Attributes, AnAttributeIsReplacedOrRemovedWithoutABackwardCallback)
+{
+    std::vector<Attribute> announced;
+    _hero.e_onAttributeChange.Subscribe(*this, [&](Attribute now, AttributeModifier) { announced.push_back(now); });
+
+    EXPECT_TRUE(_hero.SetAttribute({HEALTH, 0, 10, 5}));
+    EXPECT_FALSE(_hero.SetAttribute({0, 0, 10, 5}));
+    EXPECT_TRUE(_hero.RemoveAttribute(SPEED));
+    EXPECT_FALSE(_hero.RemoveAttribute(SPEED));
+
+    EXPECT_THAT(announced, ElementsAre(Attribute{HEALTH, 0, 10, 5}));
+    EXPECT_FALSE(_hero.HasAttribute(SPEED));
+    EXPECT_EQ(_hero.GetAttribute(SPEED), Attribute{});
+    EXPECT_FALSE(_hero.ApplyAttributeModifier({SPEED, ADD, 1}));
+    EXPECT_THAT(TakeErrors(), ElementsAre("There is not atribute in set: 2"));
+}
+
 TEST_F(Attributes, ModifiersCombine)
 {
     const struct {
@@ -178,6 +195,28 @@ TEST_F(Effects, RemovalRevertsOnceAndEndPlayNotAtAll)
     _effects.BeginPlay(Sample<EffectsConfig>("Effects"), {&_hero});
     Wait(6);
     EXPECT_EQ(_hero.GetAttributeValue(SPEED), 6);
+}
+
+TEST_F(Effects, ASetThatJoinsOrLeavesDuringAnEffectGetsOnlyItsOtherEnd)
+{
+    AttributeSet& newcomer = Fighter();
+    AttributeSet& deserter = Fighter();
+    _effects.AddNewSet(deserter);
+    Cast("Haste");
+    Cast("Wound");
+    Step();
+    EXPECT_TRUE(_effects.GetEffect("Haste"));
+    EXPECT_FALSE(_effects.GetEffect("Wound")) << "an effect without a duration does not run";
+
+    _effects.AddNewSet(newcomer);
+    _effects.RemoveSetFromList(deserter);
+    Wait(6);
+    EXPECT_FALSE(_effects.GetEffect("Haste"));
+    EXPECT_EQ(_hero.GetAttributeValue(SPEED), 3);
+    EXPECT_EQ(newcomer.GetAttributeValue(SPEED), 1.5F);
+    EXPECT_EQ(deserter.GetAttributeValue(SPEED), 6);
+    EXPECT_EQ(_hero.GetAttributeValue(HEALTH), 20);
+    EXPECT_EQ(deserter.GetAttributeValue(HEALTH), 20);
 }
 
 TEST_F(Effects, NothingComesOfAnUnusableEffectOrBeforeTheConfiguration)

@@ -63,12 +63,15 @@ TEST_F(Quests, AQuestIsCompletedRewardedClaimedOnceAndRemoved)
     QuestsController& quests = Begin();
     _store.Add(Coins(60));
     EXPECT_FALSE(quests.ClaimReward("QUEST_earn"));
+    EXPECT_EQ(quests.GetCompletedQuestsAmount(), 0);
     Step();
+    EXPECT_EQ(quests.GetCompletedQuestsAmount(), 1);
     EXPECT_THAT(ProgressOf(quests), ElementsAre(60)) << "the reward is a quest that starts from the coins held";
 
     EXPECT_EQ(quests.ClaimReward("QUEST_earn"), std::vector{Gems(3)});
     EXPECT_FALSE(quests.ClaimReward("QUEST_earn"));
     Wait(1);
+    EXPECT_EQ(quests.GetCompletedQuestsAmount(), 0);
     EXPECT_FALSE(quests.ClaimReward("QUEST_earn"));
     EXPECT_THAT(_news, ElementsAre("completed earn", "added hoard", "removed earn"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Reward already claimed! QUEST_earn"));
