@@ -79,6 +79,23 @@ TEST_F(Menu, TheGameThatStartsIsTheOneThatWasSetUp)
                                                         HasSubstr("game_mode_random"), HasSubstr("game_number")));
 }
 
+TEST_F(Menu, TheCountOfCivilisationsSkipsOneAndWrapsBothWays)
+{
+    Open();
+    Press("newGame");
+    Press("chooseCulture");
+    PressUntil("playersNext", [] { return Choices().SelectedPlayersCount() == 0; });
+    for (const auto& [arrow, expected] : {std::pair{"playersNext", std::vector{2, 3, 4, 5, 6, 0}},
+                                          std::pair{"playersPast", std::vector{6, 5, 4, 3, 2, 0}}}) {
+        std::vector<int> counts;
+        for (size_t press = 0; press < expected.size(); ++press) {
+            Press(arrow);
+            counts.push_back(Choices().SelectedPlayersCount());
+        }
+        EXPECT_EQ(counts, expected) << arrow;
+    }
+}
+
 TEST_F(Menu, TheSwitchesAreRememberedOneByOne)
 {
     const auto switches = [] {
