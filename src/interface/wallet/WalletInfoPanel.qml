@@ -30,10 +30,10 @@ WalletInfoPanelBase {
 
             Picture { sprite: "icons/figures/Income" }
             Label { key: "SID_INCOME" }
-            Label { id: income; Layout.alignment: Qt.AlignRight; color: Theme.good; bold: true }
+            Label { id: income; Layout.alignment: Qt.AlignRight; color: Theme.good }
             Picture { sprite: "icons/figures/Upkeep" }
             Label { key: "SID_ARMY_UPKEEP" }
-            Label { id: upkeep; Layout.alignment: Qt.AlignRight; color: Theme.bad; bold: true }
+            Label { id: upkeep; Layout.alignment: Qt.AlignRight; color: Theme.bad }
         }
     }
 }
