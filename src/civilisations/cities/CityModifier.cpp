@@ -184,11 +184,10 @@ void CityModifier::UpdateTerritory(bool withBounce)
     CityBorders::UpdateBorders(level.Cells, _myHexes, *this, withBounce);
 }
 
+/// The barbarians take their cities only while the session is being set up, where nothing is to be celebrated.
 void CityModifier::ShowNeutralModel()
 {
     ShowModel(*_globalSOContainer->Cultures->NeutralCulture, _isBarbarians ? CAMP_MODELS : CITY_MODELS, 0);
-    if (!_isBarbarians)
-        _effectsManager->Create(EffectType::Build, Object().Position());
 }
 
 void CityModifier::ShowModel(const FractionInfo& culture, int set, int level)

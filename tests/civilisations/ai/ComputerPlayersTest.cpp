@@ -1,9 +1,12 @@
 #include "civilisations/ai/AIPlayer.h"
 #include "civilisations/ai/AISettings.h"
 #include "civilisations/ai/AITechnologyOrder.h"
+#include "civilisations/cities/CityModifier.h"
 #include "civilisations/diplomacy/DiplomacyManager.h"
 #include "civilisations/fraction/CurrencyType.h"
 #include "civilisations/fraction/Player.h"
+#include "civilisations/improvements/CellImprovments.h"
+#include "civilisations/improvements/HexUpgrade.h"
 #include "civilisations/technology/FractionProgress.h"
 #include "civilisations/technology/TechnologiesContainer.h"
 #include "support/TestGame.h"
@@ -73,6 +76,24 @@ TEST_F(ComputerPlayer, BuysWithoutGoldButOnlyWhileBelowItsTarget)
     ASSERT_GE(Rival().PointsCount(), 2);
     PlayRound();
     EXPECT_EQ(Rival().GetCurrencyCount(CurrencyType::Gold), gold);
+}
+
+TEST_F(ComputerPlayer, EveryCityMakesOnePurchaseInEachPass)
+{
+    Tuning.ExtraPointsPerTrun = {1000, 1000};
+    Settings().AISettings->OneTurnCityProcessIterationsCount = 2;
+    Begin("m@:home m m m m m@:rival m m m m m#:second m m m m m#:third m");
+    Rival().PrivatizeCity(City("second"), false, false, "", true);
+    Rival().PrivatizeCity(City("third"), false, false, "", true);
+    const HexUpgrade& farm = *Settings().CellImprovments->Upgrades[InteractionActionType::Farm];
+    Rival().Progress().UnlockTechnology(*Settings().TechnologiesContainer->FindOpening(farm));
+    PlayRound();
+
+    ASSERT_EQ(Rival().CitiesCount(), 3);
+    for (const CityModifier* city : Rival().Cities()) {
+        const CityInteractions& purchases = city->CityInteractions();
+        EXPECT_EQ(purchases.BuildingsOnThisTurn() + purchases.PurchasedUnitsOnThisTurn(), 2) << city->Name();
+    }
 }
 
 TEST_F(ComputerPlayer, LearnsAtTheScheduledStep)

@@ -96,6 +96,28 @@ TEST_F(Cities, TheCapitalMovesUntilTheLastCityFalls)
     EXPECT_FALSE(Turns().IsStopped());
 }
 
+TEST_F(Cities, OnlyTheHumansConquestsAreAnnounced)
+{
+    Start("m@:home m m m m@:rival m m m#:town m m m#:gift m m m#:free m m m@:rival2",
+          {.Cultures = {FractionType::Rome, FractionType::Greece, FractionType::Japan}});
+    const auto conquests = [this] {
+        std::vector<std::string> news = Screens->Notices;
+        std::erase_if(news, [](const std::string& notice) { return notice.starts_with("SID_YOU_HAVE_MET"); });
+        return news;
+    };
+    Capture(Rival(2), "town");
+    Human().PrivatizeCity(City("gift"), false, false, "SID_GIFT", true);
+    EXPECT_THAT(conquests(), IsEmpty()) << "a rival's conquest, and a city that is handed over by name";
+
+    Capture(Human(), "free");
+    Capture(Human(), "town");
+    Capture(Human(), "rival");
+    EXPECT_THAT(conquests(), ElementsAre("SID_NOTIF_YOU_HAVE_CAPTURED_NEUTAL_CITY",
+                                         "SID_NOTIF_YOU_HAVE_CAPTURED_CITY " + City("town").Name(),
+                                         "SID_NOTIF_YOU_HAVE_CAPTURED_CITY " + City("rival").Name(),
+                                         "SID_CULTURE_GREECE SID_HAS_BEEN_DEFEATED"));
+}
+
 TEST_F(Cities, HiringNeedsAnOpenLineAFreeHexAndRoomInTheArmy)
 {
     Start(".:bay m@:home m m m m@:rival", {.Gold = 100});
