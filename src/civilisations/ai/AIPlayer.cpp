@@ -95,6 +95,14 @@ void AIPlayer::SetEnemiesInRange(int range, const Unit& unit, Units& units)
     }
 }
 
+void AIPlayer::SetImprovmentsInDestinations(const Hexes& availableHexes, Hexes& impromvents)
+{
+    for (HexDestination* hex : availableHexes) {
+        if (IsImprovmentChecker::Check(hex->HexCreator()))
+            impromvents.push_back(hex);
+    }
+}
+
 bool AIPlayer::EnemyInRange(const Hexes& availableHexes, Unit& unit, const Units& unitsInRange, bool warState)
 {
     Units targets;

@@ -54,6 +54,8 @@ protected:
     /// Appends the units of every other civilisation, whatever the relation.
     static void SetEnemiesInRange(int range, const Unit& unit, Units& units);
     static bool CheckIfEnemiesInDetectRange(const Units& unitsInRange) { return !unitsInRange.empty(); }
+    /// Appends the hexes that carry an improvement.
+    static void SetImprovmentsInDestinations(const Hexes& availableHexes, Hexes& impromvents);
 
     /// Attacks one of the enemies that are in reach; with `warState`, only one that it is at war with.
     bool EnemyInRange(const Hexes& availableHexes, Unit& unit, const Units& unitsInRange, bool warState);

@@ -14,3 +14,8 @@ int CitiesSettings::GetMaxArmyOfLevel(int level) const
 {
     return level < std::ssize(CityLevels) ? CityLevels.at(std::max(level, 0)).Army : CityLevels.back().Army;
 }
+
+float CitiesSettings::GetMaxPopulationOfLevel(int level) const
+{
+    return level + 1 < std::ssize(CityLevels) ? CityLevels.at(level + 1).Population : -1;
+}

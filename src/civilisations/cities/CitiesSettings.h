@@ -24,6 +24,8 @@ struct CitiesSettings {
     int GetTargetLevel(float population) const;
     /// A level outside the table counts as its nearest end.
     int GetMaxArmyOfLevel(int level) const;
+    /// The population beyond which the level is left; -1 for the last.
+    float GetMaxPopulationOfLevel(int level) const;
 };
 BOOST_DESCRIBE_STRUCT(CitiesSettings, (),
                       (StartIncome, StartPopulation, CityViewRange, BuildsCount, NeutralPrivatizePoints,

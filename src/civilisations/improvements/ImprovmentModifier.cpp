@@ -203,6 +203,11 @@ bool ImprovmentModifier::HasImprovment() const
     return IsImprovmentChecker::Check(BuildingType());
 }
 
+std::string ImprovmentModifier::GetImprovmentName() const
+{
+    return Table().Upgrades[BuildingType()]->NameLocale();
+}
+
 const CellImprovments& ImprovmentModifier::Table() const
 {
     return *_globalSOContainer->CellImprovments;

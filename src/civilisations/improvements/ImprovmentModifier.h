@@ -31,6 +31,7 @@ public:
     void SetBuildStady(int stages) { _buildStady = stages; }
 
     bool HasImprovment() const;
+    std::string GetImprovmentName() const;
 
     int GetPriority() const override { return 2; }
     void OnSelected() override;
@@ -43,7 +44,7 @@ private:
     static void AddAction(Actions& actions, const Fraction& civilization, const HexUpgrade& upgrade,
                           InteractionActionType action);
     void OfferOnBuilding(Actions& actions, const Fraction& fraction) const;
-    /// False when nothing was offered: neither the resource's own actions nor a first build.
+    /// False when the hex has no resource to build on.
     bool OfferOnResource(Actions& actions, const Fraction& fraction) const;
     void OfferOnTerrain(Actions& actions, const Fraction& fraction) const;
 
