@@ -200,6 +200,21 @@ TEST_F(Movement, TheViewStaysWhereAComputerUnitWasLastSeen)
     EXPECT_EQ(viewed(), &Hex("seen"));
 }
 
+TEST_F(Movement, AShotFromTheFogTakesTheViewNowhere)
+{
+    Start("m@:home m m m m:guard m:side m:mist m:haze m:shooter m m m@:rival", {.HasFog = true});
+    Field("guard", Human());
+    Unit& archer = Field("shooter", Rival(), {.Moves = 4, .Range = 2});
+    const CameraContolller& rig = Get<CameraContolller>();
+    const Vec3 before = rig.ClampPosition();
+
+    // The order names a seen hex to strike from, but a shot leaves from where the archer stands.
+    ASSERT_TRUE(archer.SetDestionation(Hex("guard")));
+    Settle();
+    EXPECT_EQ(&archer.OccupatedHex(), &Hex("shooter"));
+    EXPECT_LT(distance(rig.ClampPosition(), before), 0.01F);
+}
+
 TEST_F(Movement, AUnitKilledOnItsWayEndsItsOrderAndFreesItsDestination)
 {
     Start(LANE);
