@@ -117,6 +117,14 @@ void CameraContolller::SetPosition(Vec3 position)
     _moveTarget = position;
 }
 
+void CameraContolller::LetGo(const SceneObject& object, Vec3 holdAt)
+{
+    if (_followed.Get() != &object)
+        return;
+    _followed = nullptr;
+    _moveTarget = holdAt;
+}
+
 void CameraContolller::MoveAtFollow()
 {
     Object().SetPosition(Target());

@@ -58,6 +58,8 @@ public:
     void SetFollow(SceneObject& object, bool emmidiete);
     /// Ignored while the player drags.
     void SetPosition(Vec3 position);
+    /// Stops following the object, if it is followed, and holds the view at the position.
+    void LetGo(const SceneObject& object, Vec3 holdAt);
     /// Jumps to the target.
     void MoveAtFollow();
     /// Moves the target by a step along the screen: x to the right, y up, in world units.

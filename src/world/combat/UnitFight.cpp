@@ -33,9 +33,14 @@ SceneObject& UnitFight::ProjectileTarget() const
     return _rig.TargetPoint;
 }
 
+HexDestination& UnitFight::StrikesFrom(const UnitActionData& actionData) const
+{
+    return ShootsWhereItStands(actionData) ? _unit.OccupatedHex() : *actionData.IntermediateHex;
+}
+
 void UnitFight::Attack(const UnitActionData& actionData)
 {
-    if (IsRanged() && actionData.Action == UnitAction::Attack) {
+    if (ShootsWhereItStands(actionData)) {
         _fightManager->StartFight(*this, actionData.TargetUnit->GetUnitFight());
         return;
     }

@@ -32,6 +32,8 @@ public:
     SceneObject& ChargeProjectilePoint() const;
     SceneObject& ProjectileTarget() const;
 
+    /// Where the unit stands to strike: a shot is fired from where the unit is, a blow from the order's hex.
+    HexDestination& StrikesFrom(const UnitActionData& actionData) const;
     /// Carries out an attack order.
     void Attack(const UnitActionData& actionData);
 
@@ -57,6 +59,11 @@ public:
 private:
     void Awake() override;
 
+    /// A shot at a unit needs no approach; a raid on a city does.
+    bool ShootsWhereItStands(const UnitActionData& actionData) const
+    {
+        return IsRanged() && actionData.Action == UnitAction::Attack;
+    }
     void OnMovmentCompleted(const UnitActionData& actionData);
     Routine Strike(Vec3 target, Handle<UnitFight> opponent, DamageReport report);
     void OnEndRotate(Handle<UnitFight> opponent);

@@ -102,6 +102,8 @@ void HexAgent::SetDestination(HexDestination& hexDestination)
     SetOccupatedHex(hexDestination);
 
     if (!IsEitherInSight(origin, hexDestination)) {
+        // Nobody sees it go, so the view does not go with it.
+        _cameraContolller->LetGo(Object(), origin.RestingPosition());
         StartRoutine(MoveImmediately());
         return;
     }
@@ -185,8 +187,12 @@ Routine HexAgent::WatchWalk()
 
 void HexAgent::PassOver(HexDestination* hex)
 {
-    if (!hex || std::exchange(_currentWayHex, hex) == hex)
+    if (!hex || hex == _currentWayHex)
         return;
+    const HexDestination* from = std::exchange(_currentWayHex, hex);
+    // A watched unit that walks into the fog is left there, and the view stays on the last hex it was seen on.
+    if (from && from->HexNeighbor().IsUnlocked() && !hex->HexNeighbor().IsUnlocked() && !_unit.BelongsToHuman())
+        _cameraContolller->LetGo(Object(), from->RestingPosition());
     if (hex == _occupatedHex)
         hex->OnUnitEnter(_unit);
     CurrentHexChanged.Raise(*hex);

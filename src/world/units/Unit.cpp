@@ -291,7 +291,7 @@ void Unit::StartWalk(const UnitActionData& action)
 
 void Unit::StartAttack(const UnitActionData& action)
 {
-    _hexAgent->DrawCameraIfSeen(*action.IntermediateHex);
+    _hexAgent->DrawCameraIfSeen(_unitFight->StrikesFrom(action));
     _isFighting = _orderHadFight = true;
     _unitInfo.CanAttack = false;
     Owner().OnMakeAction();

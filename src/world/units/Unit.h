@@ -22,7 +22,6 @@ class UnitFight;
 class UnitInvisibleController;
 class UnitSelectable;
 class UnitSkinController;
-class WaterTransportSwithcer;
 struct UnitActionData;
 
 /// One unit on the map: the hub of its parts, the keeper of its record, and the taker of its orders.
@@ -116,7 +115,6 @@ private:
 
     void StartWalk(const UnitActionData& action);
     void StartAttack(const UnitActionData& action);
-    void BeginOrder();
     void OnDestinationReached();
     void OnFightComplete();
     void CompleteOrderIfOver();
@@ -132,7 +130,6 @@ private:
     const UnitTemplate& _template;
     std::optional<UnitRig> _rig;
     HexAgent* _hexAgent = nullptr;
-    WaterTransportSwithcer* _waterTransportSwithcer = nullptr;
     UnitSkinController* _unitSkinController = nullptr;
     UnitSelectable* _unitSelectable = nullptr;
     UnitFight* _unitFight = nullptr;

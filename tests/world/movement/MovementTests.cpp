@@ -2,6 +2,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Model.h"
 #include "support/UnitsTest.h"
+#include "world/camera/CameraContolller.h"
 #include "world/hexes/HexCreator.h"
 #include "world/map/GraphManager.h"
 #include "world/movement/HexAgent.h"
@@ -176,6 +177,42 @@ TEST_F(Movement, UnderFogAComputerUnitArrivesWithinTheFrameAndBarbariansAreAnnou
     raider.SetDestionation(Hex("seen"));
     Settle();
     EXPECT_EQ(warnings(), 1);
+}
+
+TEST_F(Movement, TheViewStaysWhereAComputerUnitWasLastSeen)
+{
+    Start("m@:home m m m m:guard m:seen m:near m:far m:farther m m m@:rival", {.HasFog = true});
+    Field("guard", Human());
+    Unit& raider = Field("seen", Rival(), {.Moves = 3});
+    const CameraContolller& rig = Get<CameraContolller>();
+    const auto viewed = [&] { return Get<GraphManager>().GetHexAt(rig.ClampPosition()); };
+
+    // Watched as it sets off, and let go at the edge of the fog.
+    raider.SetDestionation(Hex("far"));
+    Settle();
+    EXPECT_EQ(viewed(), &Hex("seen"));
+    EXPECT_TRUE(viewed()->HexNeighbor().IsUnlocked());
+
+    // Out of sight, it takes the view nowhere.
+    raider.OnStepAvailable();
+    raider.SetDestionation(Hex("farther"));
+    Settle();
+    EXPECT_EQ(viewed(), &Hex("seen"));
+}
+
+TEST_F(Movement, AShotFromTheFogTakesTheViewNowhere)
+{
+    Start("m@:home m m m m:guard m:side m:mist m:haze m:shooter m m m@:rival", {.HasFog = true});
+    Field("guard", Human());
+    Unit& archer = Field("shooter", Rival(), {.Moves = 4, .Range = 2});
+    const CameraContolller& rig = Get<CameraContolller>();
+    const Vec3 before = rig.ClampPosition();
+
+    // The order names a seen hex to strike from, but a shot leaves from where the archer stands.
+    ASSERT_TRUE(archer.SetDestionation(Hex("guard")));
+    Settle();
+    EXPECT_EQ(&archer.OccupatedHex(), &Hex("shooter"));
+    EXPECT_LT(distance(rig.ClampPosition(), before), 0.01F);
 }
 
 TEST_F(Movement, AUnitKilledOnItsWayEndsItsOrderAndFreesItsDestination)
