@@ -1,6 +1,8 @@
 #include "devtools/overlays/FPS_Counter.h"
+#include "devtools/overlays/LogViewer.h"
 #include "devtools/overlays/ScreenshotTaker.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Preferences.h"
 #include "support/GameplayTest.h"
 
 using testing::ElementsAre;
@@ -41,6 +43,25 @@ TEST_F(Overlays, TheLogCountsByKindAndCallsAttentionUntilItIsRead)
     EXPECT_THAT(TextOf("logLines"), testing::ContainsRegex("well is dry.*barn.*mill"));
     Press("logClose");
     EXPECT_FALSE(Shows("logAlarm"));
+}
+
+TEST_F(Overlays, TheSwitcherOpensTheViewerEverySecondCallAndEveryStartClosesIt)
+{
+    const auto stored = [] { return Preferences::GetInt(LogViewerSwitcher::SHOW_KEY); };
+    Driver().Wait(1);
+    auto& switcher = Driver().Get<LogViewerSwitcher>();
+    switcher.Switch();
+    EXPECT_TRUE(switcher.IsShown());
+    EXPECT_EQ(stored(), 1);
+    switcher.Switch();
+    EXPECT_TRUE(switcher.IsShown()) << "only the viewer's own button closes it";
+    EXPECT_EQ(stored(), 0);
+
+    switcher.Switch();
+    Launch(Options);
+    Driver().Wait(1);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_FALSE(Driver().Get<LogViewerSwitcher>().IsShown());
 }
 
 TEST_F(Overlays, TheFrameRateIsSampledAndDrawnNewestFirst)

@@ -1,3 +1,4 @@
+#include "civilisations/technology/TechnologiesContainer.h"
 #include "civilisations/technology/TechnologyInfo.h"
 #include "civilisations/technology/TechnologyTree.h"
 #include "engine/assets/Resources.h"
@@ -122,4 +123,14 @@ TEST_F(TreeEditor, ANodeWithoutATechnologyIsSkippedWithItsLines)
 
     EXPECT_THAT(TextOf("editorStatus"), HasSubstr("no technology: 1"));
     EXPECT_EQ(File(), before);
+}
+
+TEST_F(TreeEditor, AnEmptyTreeOffersEveryTechnology)
+{
+    Launch(Options).Pointer = GameDriver::Device::Mouse;
+    Settings().TechnologyTree->TreeElements.clear();
+    Driver().Wait(MOMENT);
+    Press("technologyTool");
+    for (const TechnologyInfo* technology : Settings().TechnologiesContainer->TechnologyInfos)
+        EXPECT_TRUE(Shows("assign" + ToQt(EnumName(technology->Type)))) << EnumName(technology->Type);
 }

@@ -76,6 +76,6 @@ const std::vector<GameEvent*>& DevGetTool::GetEvents() const
 std::vector<DropdownOption> DevGetTool::GetEventsDropdown() const
 {
     return OptionsOf(GetEvents(), [](const GameEvent* event) {
-        return DropdownOption{Assets::NameOf(event), event->Icon};
+        return DropdownOption{Assets::NameOf(event), event->EventIcon()};
     });
 }

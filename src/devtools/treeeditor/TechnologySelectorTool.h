@@ -24,6 +24,7 @@ private:
     TEMPLATE_PART(QQuickItem, technoligiesParent)
 
     void Awake() override;
+    void Start() override { UpdateList(); }
 
     Inject<TechnologyTreeCreationManager> _technologyTreeCreationManager;
 

@@ -128,6 +128,7 @@ Routine FourthStage::Play()
     Container::Resolve<CameraContolller>().SetPosition(rivalCity.Object().Position());
     co_await Seconds{FOURTH->AfterUnlockDeley};
     co_await Say("SentUnits");
+    UnlockAll();
 }
 
 FinalStage::FinalStage() : TutorialStage("Finish Stage", *FINAL) {}

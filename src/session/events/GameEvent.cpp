@@ -84,7 +84,8 @@ void GameEvent::MultiplyIncomes(float factor) const
 void PositiveGameEvent::Offer(std::string title, std::string text, int rewardMoney)
 {
     _eventPanel->ShowPositive(
-        *this, std::move(title), std::move(text), Icon, [this] { return Apply(); }, [this] { Cancel(); }, rewardMoney);
+        *this, std::move(title), std::move(text), EventIcon(), [this] { return Apply(); }, [this] { Cancel(); },
+        rewardMoney);
 }
 
 void PositiveGameEvent::OnAdApplyed()
@@ -114,7 +115,7 @@ float NegativeGameEvent::GetRewardMoney() const
 void NegativeGameEvent::Threaten(std::string text)
 {
     _eventPanel->ShowNegative(
-        *this, NameLocale(), std::move(text), GetRewardMoney(), GetSolveCost(), Icon, [this] { return Apply(); },
+        *this, NameLocale(), std::move(text), GetRewardMoney(), GetSolveCost(), EventIcon(), [this] { return Apply(); },
         [this] { Cancel(); }, [this] { NegativeApply(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "civilisations/fraction/Fraction.h"
 #include "civilisations/fraction/Player.h"
+#include "session/save/SaveManager.h"
 #include "session/turns/StepByStepManager.h"
 
 void PlayersManager::SetCivilizations(std::vector<Fraction*> civilizations,
@@ -16,8 +17,11 @@ void PlayersManager::RemoveCivilization(Fraction& civilization)
     _defeetedFractions.push_back(&civilization);
     std::erase(_fractions, &civilization);
     PlayerDefeeted.Raise(civilization.Player());
-    if (civilization.IsHuman() || _fractions.size() == 1)
+    if (civilization.IsHuman() || _fractions.size() == 1) {
         _stepByStepManager->Final();
+        // Already gone with the end of the game; this only leaves a line in the log.
+        SaveManager::RemoveLastSession();
+    }
 }
 
 void PlayersManager::SetPlayer(::Player& player)

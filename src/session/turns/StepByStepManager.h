@@ -16,7 +16,7 @@ class SaveManager;
 class SessionScreensPort;
 class TimeManager;
 
-/// The turn loop. Players take one step each, the human first and the barbarians last; once round is a turn.
+/// The turn loop. Players take one step each, the human first and the barbarians last; one round is a turn.
 class StepByStepManager final : public Component {
 public:
     CallbackList<Player&> PlayerEndStep;

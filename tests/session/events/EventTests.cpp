@@ -223,3 +223,25 @@ TEST_F(Events, RuinsGiveUpOneSecretAtATime)
     EXPECT_FALSE(Hex("second").HexNeighbor().IsUnlocked());
     EXPECT_EQ(StepStarts, 1);
 }
+
+TEST_F(Events, AnsweredRuinsPutOffTheNextRolledEvent)
+{
+    const EventsPresset preset{{&Event("FreeUnit")}, {&Event("Riot")}};
+    Settings().EventsSettings->_pressets = {&preset};
+    Settings().EventsSettings->TurnsLimit = {2, 2};
+    Settings().EventsSettings->RuinsEvents = {&Event("MapOpen")};
+    Start("m@:home m m m?:ruins m m m@:rival", {.HasEvents = true});
+    const auto rolls = [this] {
+        Manager().PlayerStartStep(Human().Player(), [](Player&) {});
+        const bool hasEvent = Screens->Event.has_value();
+        if (hasEvent)
+            Manager().MoveStep();
+        return hasEvent;
+    };
+
+    EXPECT_FALSE(rolls());
+    Manager().ShowRuins(Hex("ruins").HexCreator());
+    Event("MapOpen").OnFinishAds(true);
+    EXPECT_FALSE(rolls()) << "the countdown began again with the ruins";
+    EXPECT_TRUE(rolls());
+}

@@ -1,11 +1,15 @@
+#include "civilisations/ai/AITechnologyOrder.h"
 #include "civilisations/diplomacy/DiplomacyManager.h"
 #include "civilisations/fraction/ArmyMaintenance.h"
 #include "civilisations/fraction/Player.h"
 #include "civilisations/technology/FractionProgress.h"
+#include "civilisations/technology/TechnologiesContainer.h"
 #include "civilisations/technology/TechnologyInfo.h"
+#include "engine/assets/Assets.h"
 #include "session/turns/PlayersManager.h"
 #include "support/TestGame.h"
 #include "world/hexes/HexNeighbor.h"
+#include "world/units/UnitSettings.h"
 
 #include <set>
 
@@ -54,6 +58,30 @@ TEST_F(NewGame, ALaterEpochStartsWithItsTechnologiesButNotTheirPoints)
     ASSERT_TRUE(Continue());
     EXPECT_EQ(Turns().CurrentTurn(), 1);
     EXPECT_EQ(Turns().PreSteps(), Choices().EpochStartTurns()[1]);
+}
+
+TEST_F(NewGame, ComputersAndBarbariansCatchUpWithTheirScheduleUpToTheEpoch)
+{
+    using enum TechnologyType;
+    Choices().SetStartEpoch(1);
+    const int startTurn = Choices().GetPreTurns();
+    const auto technology = [](TechnologyType type) { return &Settings().TechnologiesContainer->GetTechnology(type); };
+    // The epoch's start units need the first two.
+    for (const char* schedule : {"LightLand", "MidLand", "HardLand", "BarbariansLand", "Idle"}) {
+        Assets::Load<AITechnologyOrder>(fmt::format("ai/{}", schedule)).TechnologiesTrun = {
+            {0, technology(Archery)},
+            {1, technology(BronzeWorking)},
+            {startTurn - 1, technology(Wheel)},
+            {startTurn, technology(Mining)}};
+    }
+    StartNewGame();
+
+    for (const Fraction* computer : {&Rival(), &Barbarians()}) {
+        SCOPED_TRACE(EnumName(computer->CultureType()));
+        EXPECT_TRUE(computer->Progress().HasLearnt(Archery));
+        EXPECT_TRUE(computer->Progress().HasLearnt(Wheel));
+        EXPECT_FALSE(computer->Progress().HasLearnt(Mining)) << "the epoch's own first turn is still to be played";
+    }
 }
 
 TEST_F(NewGame, OpenChoicesAreDrawnOnceFromTheirLists)
