@@ -44,7 +44,7 @@ private:
     static void AddAction(Actions& actions, const Fraction& civilization, const HexUpgrade& upgrade,
                           InteractionActionType action);
     void OfferOnBuilding(Actions& actions, const Fraction& fraction) const;
-    /// False when the hex has no resource to build on.
+    /// False when nothing was offered: neither the resource's own actions nor a first build.
     bool OfferOnResource(Actions& actions, const Fraction& fraction) const;
     void OfferOnTerrain(Actions& actions, const Fraction& fraction) const;
 

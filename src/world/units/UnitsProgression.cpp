@@ -69,7 +69,8 @@ UnitOfLevel UnitsProgression::GetProgressionOfLevel(UnitProgressionType type, co
                                                     int level) const
 {
     const Line& line = LineOf(type);
-    if (line.IsEmpty())
+    // A line that its owner has not opened yet stands at level -1, and has no unit to offer.
+    if (line.IsEmpty() || level < 0)
         return {};
     const int listed = std::min(level, line.Count() - 1);
     const bool isReplaced = listed == level && culture.UniqueUnit && line.KeyAt(listed) == culture.ReplaceUnit;

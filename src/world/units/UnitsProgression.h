@@ -52,7 +52,7 @@ struct UnitsProgression {
     /// Throws for a unit that belongs to no line.
     UnitProgressionInfo GetProgressionInfo(UnitType unitType, const Fraction& civilization) const;
 
-    /// A level beyond the line gives its last unit.
+    /// A level beyond the line gives its last unit; a line not yet opened (level -1) gives none.
     UnitOfLevel GetProgressionOfLevel(UnitProgressionType type, const FractionInfo& culture, int level) const;
 
     /// The unit's level in the line, or -1.

@@ -193,6 +193,7 @@ TEST_F(Units, AUniqueUnitStandsInItsLineForTheOneItReplaces)
     EXPECT_EQ(lines.GetProgressionOfLevel(MeeleAttack, culture, 1).Price, 7);
     EXPECT_EQ(lines.GetProgressionOfLevel(MeeleAttack, culture, 2).Settings, culture.ReplaceUnit);
     EXPECT_EQ(lines.GetProgressionOfLevel(Ships, culture, 0).Settings, nullptr);
+    EXPECT_EQ(lines.GetProgressionOfLevel(MeeleAttack, culture, -1).Settings, nullptr);
     EXPECT_EQ(lines.GetProgressionInfo(UnitType::Legioner, Human()).Level, 1);
     EXPECT_THROW(lines.GetProgressionInfo(UnitType::Spy, Human()), std::logic_error);
     EXPECT_THROW(lines.GetProgressionOfLevel(None, culture, 0), std::logic_error);
