@@ -6,8 +6,10 @@
 #include "framework/ui/buttons/CustomButton.h"
 #include "framework/ui/buttons/DownAwaiter.h"
 #include "framework/ui/buttons/HoldButton.h"
+#include "framework/ui/buttons/RightClickButton.h"
 #include "framework/ui/buttons/SimpleButton.h"
 #include "framework/ui/buttons/UIButtonAnimation.h"
+#include "framework/ui/buttons/UIButtonClick.h"
 #include "framework/ui/flight/UIResVFXBunchAsync.h"
 #include "framework/ui/lines/LineBetweenObjects.h"
 #include "framework/ui/listeners/ClickListener.h"
@@ -154,6 +156,33 @@ TEST_F(SmallWidgets, OnlyTheChosenAndTheGeneralButtonsGetPastTheGate)
     ButtonsManager::UnlockAll();
     Driver().Tap({350, 50});
     EXPECT_EQ(clicks["other"], 1);
+}
+
+TEST_F(SmallWidgets, ARightClickButtonIgnoresTheLeftButton)
+{
+    int runs = 0;
+    Show<RightClickButton>("RightClickButton {}").Actions.Subscribe(*this, [&] { ++runs; });
+    Driver().Tap({50, 50});
+    EXPECT_EQ(runs, 0);
+    Driver().RightClick({50, 50});
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SmallWidgets, HelpersInsideAButtonsFaceAnswerThatButton)
+{
+    std::vector<std::string> warnings;
+    Log::Written().Subscribe(*this, [&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(message);
+    });
+    const auto& button = Show<SimpleButton>(R"(SimpleButton { sound: ""; UIButtonClick {} UIButtonAnimation {} })");
+    Driver().PointerDown({50, 50});
+    Driver().Wait(0.3F);
+    EXPECT_NEAR(button.scale(), 0.95, 0.001);
+    Driver().PointerUp({50, 50});
+    button.findChild<UIButtonClick*>()->setVisible(false);
+    Driver().Tap({50, 50});
+    EXPECT_THAT(warnings, testing::ElementsAre("Implement method in inherited scripts..."));
 }
 
 TEST_F(SmallWidgets, HeldButtonsRepeatUntilTheyAreLetGo)
