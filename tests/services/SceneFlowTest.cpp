@@ -1,4 +1,6 @@
 #include "app/Constants.h"
+#include "app/DestroyOnAwake.h"
+#include "app/DontDestroyer.h"
 #include "app/LoadingSceneIdentifier.h"
 #include "app/SceneController.h"
 #include "engine/scene/Scenes.h"
@@ -37,4 +39,20 @@ TEST_F(SceneFlow, AGameOpenedOtherThanByTheLoadingScreenStartsTheAppAgain)
     LoadingSceneIdentifier::SetLoadIsStarted(false);
     LoadingSceneIdentifier::SetGameInitialized(true);
     EXPECT_EQ(Open(Scene::Gameplay), Scene::Gameplay);
+}
+
+TEST_F(SceneFlow, AnAidToTheLayoutGoesAtOnceAndAMarkedObjectOutlivesItsScene)
+{
+    Open(Scene::Lobby);
+    SceneObject& aid = SceneObject::Create("Aid");
+    aid.Add<DestroyOnAwake>();
+    const Handle<SceneObject> kept(&SceneObject::Create("Kept"));
+    kept->Add<DontDestroyer>();
+    const Handle<SceneObject> plain(&SceneObject::Create("Plain"));
+    Step();
+    EXPECT_TRUE(SceneObject::FindAll<DestroyOnAwake>().empty());
+
+    Open(Scene::Lobby);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(plain);
 }
