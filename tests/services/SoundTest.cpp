@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "services/settings/InGameSettings.h"
+#include "services/sound/HapticsManager.h"
 #include "services/sound/SoundManager.h"
 #include "support/EngineTest.h"
 
@@ -131,4 +133,28 @@ TEST_F(Sounds, TheClockTicksUntilTheMenuOrTheSoundSwitchStopsIt)
         stop();
         EXPECT_TRUE(Stopped.contains(LastVoiceOf({"Tick"})));
     }
+}
+
+namespace {
+
+struct Motor : HapticsDevice {
+    std::vector<HapticPreset> Played;
+    void Play(HapticPreset preset) override { Played.push_back(preset); }
+};
+
+class Haptics : protected Motor, public EngineTest {};
+
+} // namespace
+
+TEST_F(Haptics, TheMotorRunsOnlyWhileItsSwitchIsOn)
+{
+    Container::BindDevice<HapticsDevice>(*this);
+    InGameSettings::Initialize();
+    const auto& haptics = SceneObject::Create("Haptics").Add<HapticsManager>();
+    haptics.PlaySelection();
+    InGameSettings::SetHaptic(false);
+    haptics.PlayLight();
+    InGameSettings::SetHaptic(true);
+    haptics.PlayLight();
+    EXPECT_THAT(Played, ElementsAre(HapticPreset::Selection, HapticPreset::LightImpact));
 }
