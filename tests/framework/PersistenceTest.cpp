@@ -54,4 +54,25 @@ TEST_F(StoredValues, APlainValueComesFirstUntilItIsSavedOrUnlessItIsDamaged)
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
 }
 
+TEST_F(StoredValues, AScrambledValueIsUnreadableTextThatComesBackWholeForThisInstallOnly)
+{
+    const std::string motto = "Şehir 城 ✓";
+    Persistence::SaveEncrypted("Motto", motto);
+    const std::string stored = Preferences::GetString("Motto_cr");
+    EXPECT_THAT(stored, testing::MatchesRegex("[A-Za-z0-9+/]+=*"));
+    EXPECT_EQ(Persistence::GetEncrypted<std::string>("Motto", ""), motto);
+
+    Preferences::DeleteKey(SaveKeys::USER_KEY);
+    EXPECT_EQ(Persistence::GetEncrypted<std::string>("Motto", "lost"), "lost");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+TEST_F(StoredValues, ALastVisitThatCannotBeReadCountsTheNextOneAtOnce)
+{
+    Preferences::SetString(SaveKeys::LAST_ACTIVE_TIME, "yesterday");
+    Visit(0min, 5);
+    Visit(5min, 6);
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 5);
+}
+
 } // namespace

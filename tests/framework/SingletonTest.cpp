@@ -22,6 +22,7 @@ TEST_F(Singletons, OneIsMadeOnDemandAndCountsAsGoneOnceDestroyed)
 {
     const Handle first(&Passing::I());
     EXPECT_EQ(first->ExistedInInit, false);
+    EXPECT_EQ(first->Object().Name(), "Keeper<false>");
 
     Passing::Destroy(false);
     EXPECT_FALSE(Passing::Exist());

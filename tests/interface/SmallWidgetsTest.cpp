@@ -1,10 +1,15 @@
 #include "engine/scene/SceneObject.h"
+#include "framework/text/Locale.h"
 #include "framework/ui/base/SpriteLoading.h"
 #include "framework/ui/base/UiRoot.h"
+#include "framework/ui/buttons/ButtonsManager.h"
 #include "framework/ui/buttons/CustomButton.h"
 #include "framework/ui/buttons/DownAwaiter.h"
 #include "framework/ui/buttons/HoldButton.h"
+#include "framework/ui/buttons/RightClickButton.h"
+#include "framework/ui/buttons/SimpleButton.h"
 #include "framework/ui/buttons/UIButtonAnimation.h"
+#include "framework/ui/buttons/UIButtonClick.h"
 #include "framework/ui/flight/UIResVFXBunchAsync.h"
 #include "framework/ui/lines/LineBetweenObjects.h"
 #include "framework/ui/listeners/ClickListener.h"
@@ -16,6 +21,7 @@
 #include "framework/ui/scrolling/MoveScrollRect.h"
 #include "framework/ui/text/FPSDisplay.h"
 #include "framework/ui/text/IconToTextAligner.h"
+#include "framework/ui/text/LocaleText.h"
 #include "support/InterfaceTest.h"
 
 #include <QQmlComponent>
@@ -118,6 +124,67 @@ TEST_F(SmallWidgets, ACustomButtonFiresOnAShortStillTap)
     }
 }
 
+TEST_F(SmallWidgets, OnlyTheChosenAndTheGeneralButtonsGetPastTheGate)
+{
+    std::map<std::string, int> clicks;
+    const auto place = [&](const char* name, const QByteArray& settings) -> SimpleButton& {
+        auto& button = Show<SimpleButton>(R"(SimpleButton { sound: ""; pressingMode: SimpleButtonBase.Position; )" +
+                                          settings + " }");
+        button.Clicked.Subscribe(*this, [&clicks, name] { ++clicks[name]; });
+        return button;
+    };
+    SimpleButton& chosen = place("chosen", "sprite: \"icons/a\"; clickedSprite: \"icons/b\"");
+    place("general", "x: 150; isGeneralButton: true");
+    const SimpleButton& other = place("other", "x: 300");
+    ButtonsManager::LockAll();
+    ButtonsManager::AddButton(chosen);
+
+    for (const float x : {50, 200, 350})
+        Driver().Tap({x, 50});
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"chosen", 1}, {"general", 1}}));
+
+    Driver().PointerDown({350, 50});
+    EXPECT_EQ(other.property("sink"), 0);
+    Driver().PointerUp({350, 50});
+    Driver().PointerDown({50, 50});
+    EXPECT_EQ(chosen.property("sink"), 4);
+    EXPECT_EQ(chosen.ButtonImage().Name, "icons/b");
+    Driver().PointerUp({50, 50});
+    EXPECT_EQ(chosen.property("sink"), 0);
+    EXPECT_EQ(chosen.ButtonImage().Name, "icons/a");
+
+    ButtonsManager::UnlockAll();
+    Driver().Tap({350, 50});
+    EXPECT_EQ(clicks["other"], 1);
+}
+
+TEST_F(SmallWidgets, ARightClickButtonIgnoresTheLeftButton)
+{
+    int runs = 0;
+    Show<RightClickButton>("RightClickButton {}").Actions.Subscribe(*this, [&] { ++runs; });
+    Driver().Tap({50, 50});
+    EXPECT_EQ(runs, 0);
+    Driver().RightClick({50, 50});
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SmallWidgets, HelpersInsideAButtonsFaceAnswerThatButton)
+{
+    std::vector<std::string> warnings;
+    Log::Written().Subscribe(*this, [&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(message);
+    });
+    const auto& button = Show<SimpleButton>(R"(SimpleButton { sound: ""; UIButtonClick {} UIButtonAnimation {} })");
+    Driver().PointerDown({50, 50});
+    Driver().Wait(0.3F);
+    EXPECT_NEAR(button.scale(), 0.95, 0.001);
+    Driver().PointerUp({50, 50});
+    button.findChild<UIButtonClick*>()->setVisible(false);
+    Driver().Tap({50, 50});
+    EXPECT_THAT(warnings, testing::ElementsAre("Implement method in inherited scripts..."));
+}
+
 TEST_F(SmallWidgets, HeldButtonsRepeatUntilTheyAreLetGo)
 {
     SceneObject& managers = SceneObject::Create("Managers");
@@ -185,6 +252,20 @@ TEST_F(SmallWidgets, AnIconKeepsBesideATextThatChanges)
         const qreal textLeft = 150 - text.GetLabel().property("contentWidth").toReal() / 2;
         EXPECT_NEAR(row.findChild<IconToTextAligner*>()->x(), textLeft - 10, 1);
     }
+}
+
+TEST_F(SmallWidgets, ALabelTranslatesItsKeyOnceTheTextsHaveComeUnlessItWasGivenItsOwn)
+{
+    const auto& early = Show<LocaleText>(R"(LocaleText { key: "SID_BAY" })");
+    auto& own = Show<LocaleText>(R"(LocaleText { key: "SID_BAY" })");
+    own.SetText(R"(Cove\Nshore)", "SID_BAY");
+    EXPECT_EQ(early.Text(), "SID_BAY");
+
+    SceneObject::Create("Texts").Add<Locale>().Init({});
+    Driver().Wait(0.1F);
+    ASSERT_NE(Locale::GetText("SID_BAY"), "SID_BAY");
+    EXPECT_EQ(early.Text(), Locale::GetText("SID_BAY"));
+    EXPECT_EQ(own.Text(), "Cove\nshore");
 }
 
 TEST_F(SmallWidgets, AScrollHelperLeavesAnEndOnlyByTheFrame)

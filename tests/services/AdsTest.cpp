@@ -128,6 +128,25 @@ TEST_F(Ads, ARewardGoesOnlyToALivingOwnerAndDoesNotCarryOver)
     EXPECT_THAT(Answers, ElementsAre(false, true));
 }
 
+TEST_F(Ads, NoAdIsShownOverAnotherAndNoBreakIsCalledMeanwhile)
+{
+    Connect();
+    ASSERT_EQ(AdsManager::ShowRewarded(this, Listener(), "fire"), Result::OK);
+    Scenes::Load(Scene::Gameplay);
+    Wait(COOLDOWN + 2);
+    EXPECT_EQ(Breaks, 0);
+    EXPECT_FALSE(AdsManager::HasLoadedAd(EAdType::INTER));
+    EXPECT_EQ(AdsManager::ShowInter(
+                  this, [this](bool) { Answers.push_back(false); }, "break"),
+              Result::ERROR);
+    EXPECT_FALSE(GameInstance::ShowRewardedWithSubstitution(*this, Listener(), "plague"));
+
+    Service.RewardEarned.Raise();
+    Service.Closed.Raise(EAdType::REWARDED);
+    EXPECT_THAT(Answers, ElementsAre(true));
+    EXPECT_THAT(Service.Shown, ElementsAre("fire"));
+}
+
 TEST_F(Ads, AFailedLoadIsTriedAgainAfterThreeSeconds)
 {
     Connect();

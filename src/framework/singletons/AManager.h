@@ -6,6 +6,8 @@
 
 #include <boost/core/type_name.hpp>
 
+#include <string>
+
 /// The base of a component of which the whole app has one. T is the deriving class itself.
 template <class T>
 class AManager : public Component {
@@ -37,7 +39,13 @@ protected:
     /// Runs before the component is registered, so it must not go through I().
     virtual void Init() {}
 
-    static void Create() { SceneObject::Create(boost::core::type_name<T>()).template Add<T>(); }
+    /// On an object named after the class, without its namespace.
+    static void Create()
+    {
+        const std::string name = boost::core::type_name<T>();
+        const size_t qualifier = name.rfind("::", name.find('<'));
+        SceneObject::Create(qualifier == std::string::npos ? name : name.substr(qualifier + 2)).template Add<T>();
+    }
 
     void Register() { *m_instance = static_cast<T*>(this); }
 

@@ -65,7 +65,7 @@ bool AdsManager::HasLoadedAd(EAdType adType)
         return false;
     }
     const bool isAllowed = adType == EAdType::REWARDED || (SETTINGS->bIntersOn && !Instance().IsCoolingDown());
-    return isAllowed && Instance()._connection->IsReady(adType);
+    return isAllowed && !Instance().CurrentAdInfo && Instance()._connection->IsReady(adType);
 }
 
 AdsManager::EResultCode AdsManager::ShowInter(const Mortal* owner, Callback onAdDismissed, std::string_view placement)
@@ -176,6 +176,11 @@ bool AdsManager::IsCoolingDown() const
 AdsManager::EResultCode AdsManager::ShowIfLoaded(EAdType type, const Mortal* owner, Callback callback,
                                                  std::string_view placement)
 {
+    // The one on the screen would lose its owner's answer to the newcomer.
+    if (CurrentAdInfo) {
+        Log::Warning("[Brixmoor] An ad is already on the screen");
+        return EResultCode::ERROR;
+    }
     if (!_connection->IsReady(type))
         return EResultCode::NOT_LOADED;
     AdsInstigatorObj = owner ? owner->GetLife() : Life{};

@@ -44,6 +44,7 @@ public:
     static float CooldownLeft();
     static void RestartInterstitialCooldown();
 
+    /// Never while another ad is on the screen.
     static bool HasLoadedAd(EAdType adType);
     static bool CanShowInterstitial() { return HasLoadedAd(EAdType::INTER); }
 

@@ -121,9 +121,13 @@ void GameNotificationsManager::OnBackgrounding()
 {
     const LocalTime now = LocalNow();
     const LocalTime usualTimeToday = floor<days>(now) + hours{Persistence::GetMostVisitedTime()};
-    for (const auto& [type, delay] : DAILY_REMINDERS)
-        ScheduleReminder(type, usualTimeToday + delay);
-    if (HasTextsFor(ENotificationType::HOURS))
+    for (const auto& [type, delay] : DAILY_REMINDERS) {
+        if (HasTextsFor(type))
+            ScheduleReminder(type, usualTimeToday + delay);
+    }
+    // The same day's reminder only where the language has a text of its own for it.
+    const size_t sameDayTitle = TitleIndex(ENotificationType::HOURS);
+    if (HasTextsFor(ENotificationType::HOURS) && !m_notificationTexts[sameDayTitle].starts_with(LocaleKey::PREFIX))
         ScheduleReminder(ENotificationType::HOURS, now + SAME_DAY_DELAY);
     ScheduleAllNotifications();
 }
@@ -139,6 +143,5 @@ void GameNotificationsManager::ScheduleReminder(ENotificationType type, LocalTim
 
 bool GameNotificationsManager::HasTextsFor(ENotificationType type) const
 {
-    const size_t title = TitleIndex(type);
-    return title + 1 < m_notificationTexts.size() && !m_notificationTexts[title].starts_with(LocaleKey::PREFIX);
+    return TitleIndex(type) + 1 < m_notificationTexts.size();
 }

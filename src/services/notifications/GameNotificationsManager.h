@@ -22,6 +22,7 @@ struct PendingNotification {
 class GameNotificationsManager final : public Component {
 public:
     /// The texts are a title and a body for each kind of reminder; without them, the localised ones are used.
+    /// A kind without its two texts is not sent.
     void Initialize(const std::string& a_channelName, std::vector<std::string> a_notificationStrings = {});
     bool Initialized() const { return Platform.has_value(); }
 
@@ -37,6 +38,7 @@ private:
     void OnForegrounding();
     void OnBackgrounding();
     void ScheduleReminder(ENotificationType type, LocalTime deliveryTime);
+    /// Its title and its body.
     bool HasTextsFor(ENotificationType type) const;
 
     std::optional<GameNotificationsPlatform> Platform;

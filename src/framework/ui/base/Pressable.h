@@ -25,8 +25,6 @@ protected:
     /// After a release over the widget.
     virtual void OnPointerClick() {}
 
-    bool IsHeld() const { return _isHeld; }
-
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

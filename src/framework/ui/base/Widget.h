@@ -22,6 +22,17 @@ public:
     /// In front of its siblings.
     void BringToFront();
 
+    /// The nearest item above this one that is a T: a template may have put this widget in a face or a layout.
+    template <class T>
+    T* Enclosing() const
+    {
+        for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+            if (auto* found = qobject_cast<T*>(item))
+                return found;
+        }
+        return nullptr;
+    }
+
     /// The middle of an item, as a screen point.
     static Vec2 CentreOf(const QQuickItem& item);
     static void PlaceCentre(QQuickItem& item, Vec2 screenPoint);

@@ -10,12 +10,14 @@ constexpr double AT_REST_SQUARED = 0.00001;
 
 void UIButtonAnimation::Awake()
 {
-    auto& button = dynamic_cast<Pressable&>(*parentItem());
-    button.WentDown.Subscribe(*this, &UIButtonAnimation::OnPointerDown);
-    button.CameUp.Subscribe(*this, &UIButtonAnimation::OnPointerUp);
-    button.WasLeft.Subscribe(*this, &UIButtonAnimation::OnPointerExit);
+    Pressable* button = Enclosing<Pressable>();
+    if (!button)
+        throw std::logic_error("A button animation must be inside something that can be pressed");
+    button->WentDown.Subscribe(*this, &UIButtonAnimation::OnPointerDown);
+    button->CameUp.Subscribe(*this, &UIButtonAnimation::OnPointerUp);
+    button->WasLeft.Subscribe(*this, &UIButtonAnimation::OnPointerExit);
     if (!_transformToScale)
-        _transformToScale = &button;
+        _transformToScale = button;
     _restScale = _bSetStartScale ? _startScale : static_cast<float>(_transformToScale->scale());
 }
 

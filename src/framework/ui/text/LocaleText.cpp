@@ -5,6 +5,7 @@
 
 void LocaleText::SetText(std::string_view newText, std::string_view sid)
 {
+    _isSetByHand = true;
     _key = ToQt(sid);
     Write(std::string(newText));
 }
@@ -23,7 +24,7 @@ void LocaleText::Awake()
 
 void LocaleText::Translate()
 {
-    if (!_key->isEmpty())
+    if (!_isSetByHand && !_key->isEmpty())
         Write(Locale::GetText(_key->toStdString()));
 }
 

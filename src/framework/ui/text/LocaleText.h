@@ -12,7 +12,7 @@ class LocaleText : public Label {
 public:
     using Label::SetText;
 
-    /// Shows the text untranslated, and remembers the key for UpdateText.
+    /// Shows the text untranslated, and remembers the key for UpdateText. The label translates nothing by itself after.
     void SetText(std::string_view newText, std::string_view sid);
     void UpdateText(const Locale& locale);
 
@@ -27,4 +27,6 @@ private:
 
     void Translate();
     void Write(std::string text);
+
+    bool _isSetByHand = false;
 };
