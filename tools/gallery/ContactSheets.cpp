@@ -19,6 +19,7 @@ constexpr int ICON_CELL = 96;
 constexpr int GAP = 6;
 constexpr int LABEL_HEIGHT = 16;
 constexpr int LABEL_PIXELS = 12;
+constexpr int SMALLEST_LABEL_PIXELS = 8;
 constexpr int POSES_PER_CLIP = 7;
 
 std::string ModelName(const QString& folder, const QString& name)
@@ -159,7 +160,9 @@ void ContactSheets::Save(const QString& title, const std::vector<Cell>& cells, i
                           cellSize);
         painter.fillRect(frame, _options.Background);
         painter.drawImage(frame.center() - cell.Picture.rect().center(), cell.Picture);
-        painter.drawText(QRect(frame.bottomLeft(), QSize(cellSize, LABEL_HEIGHT)), Qt::AlignCenter, cell.Label);
+        FitLabel(painter, cell.Label, cellSize);
+        painter.drawText(QRect(frame.bottomLeft(), QSize(cellSize, LABEL_HEIGHT)), Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(cell.Label, Qt::ElideMiddle, cellSize));
         ++index;
     }
 
@@ -167,6 +170,17 @@ void ContactSheets::Save(const QString& title, const std::vector<Cell>& cells, i
     if (!sheet.save(file))
         throw std::runtime_error(fmt::format("Cannot write {}", file.toStdString()));
     fmt::print("{}\n", file.toStdString());
+}
+
+void ContactSheets::FitLabel(QPainter& painter, const QString& label, int width)
+{
+    QFont font = painter.font();
+    for (int pixels = LABEL_PIXELS; pixels >= SMALLEST_LABEL_PIXELS; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(label) <= width)
+            break;
+    }
+    painter.setFont(font);
 }
 
 int ContactSheets::CellSizeOr(int usual) const

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 struct SheetOptions {
     int CellSize = 0; ///< In pixels; 0 suits the kind of sheet.
     PictureAngle Angle;
@@ -52,6 +54,8 @@ private:
     std::vector<Cell> Develop(const std::vector<Shot>& shots, bool sameScale) const;
     void Save(const QString& title, const std::vector<Cell>& cells, int cellSize, std::optional<int> columns = {});
     int CellSizeOr(int usual) const;
+    /// Sets the largest label size at which the label fits the width, down to a smallest size.
+    static void FitLabel(QPainter& painter, const QString& label, int width);
 
     /// Runs the step, and reports a content error in place of passing it on.
     void Attempt(const std::function<void()>& step);
