@@ -2,9 +2,13 @@
 #include "engine/assets/Mentions.h"
 #include "engine/assets/Resources.h"
 #include "engine/models/ModelLibrary.h"
+#include "engine/records/Enums.h"
 #include "engine/records/Records.h"
+#include "services/sound/SoundManager.h"
 
 namespace {
+
+const Tuning<SoundManagerSettings> SOUNDS("scene/SoundManager");
 
 void CheckFilesExist(Findings& findings)
 {
@@ -24,10 +28,20 @@ void CheckModelsBuild(Findings& findings)
     }
 }
 
+/// The game may play any sound but `None`, so each needs a clip.
+void CheckSoundsHaveClips(Findings& findings)
+{
+    for (const SoundType sound : EnumValues<SoundType>()) {
+        findings.Require(sound == SoundType::None || SOUNDS->SoundsContainer->Sounds.ContainsKey(sound),
+                         "settings/SoundsContainer", "{} has no clip", EnumName(sound));
+    }
+}
+
 } // namespace
 
 void CheckMentions(const GlobalSOContainer&, Findings& findings)
 {
     CheckFilesExist(findings);
     CheckModelsBuild(findings);
+    CheckSoundsHaveClips(findings);
 }
