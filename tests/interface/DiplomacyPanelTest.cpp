@@ -81,6 +81,8 @@ TEST_F(Diplomacy, ARefusedOfferCanBeMadeAgainInTheNextTurn)
     EXPECT_FALSE(Button("offerPeaceGreece").IsAvailable());
     EXPECT_TRUE(Button("offerEmbassyGreece").IsAvailable());
     WaitUntil([this] { return ShowsText(Settings().OfferSettings->GetPeaceRejectString(Rival())); });
+    Press("offerEmbassyGreece");
+    WaitUntil([this] { return ShowsText(Settings().OfferSettings->GetEmbassyRejectString(Rival())); });
 
     SetAcceptanceChance(100);
     PlayRound();

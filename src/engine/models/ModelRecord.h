@@ -65,7 +65,7 @@ struct KeyRecord {
     Vec3 Turn{0};
     Vec3 Scale{1};
 
-    static constexpr std::array OPTIONAL_FIELDS{"Time", "Move", "Turn", "Scale"};
+    static constexpr std::array<const char*, 0> REQUIRED_FIELDS{};
 };
 BOOST_DESCRIBE_STRUCT(KeyRecord, (), (Time, Move, Turn, Scale))
 
@@ -109,7 +109,7 @@ struct ModelRecord {
     SerializableDictionary<std::string, ClipRecord> Clips;
     std::vector<EmitterRecord> Emitters;
 
-    static constexpr std::array OPTIONAL_FIELDS{"Base", "Paints", "Shadow", "Points", "Parts", "Clips", "Emitters"};
+    static constexpr std::array<const char*, 0> REQUIRED_FIELDS{};
 };
 BOOST_DESCRIBE_STRUCT(ModelRecord, (), (Base, Paints, Shadow, Points, Parts, Clips, Emitters))
 

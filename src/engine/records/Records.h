@@ -20,6 +20,7 @@
 // In content every field is required, unless the record says otherwise with one of
 //     static constexpr std::array OPTIONAL_FIELDS{"Tier", "Sound"};
 //     static constexpr std::array REQUIRED_FIELDS{"Name"};
+// and an empty REQUIRED_FIELDS lets every field be left out.
 // A type with a form of its own has the members ReadFrom(const JsonView&) and WriteTo(JsonWriter&) const.
 // A pointer is a settings asset in content (see Assets.h). In a stored file it is written as null and read as nothing.
 

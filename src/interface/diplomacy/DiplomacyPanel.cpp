@@ -85,25 +85,26 @@ void DiplomacyPanel::OnStepStarting(const Player& player)
 void DiplomacyPanel::OfferPeace(Fraction& civilization)
 {
     InfoOf(civilization).PeeceButtonState = Used;
-    civilization.Player().CallPeeceOffer([this, &civilization](bool isAccepted) {
-        if (isAccepted)
-            ApplyPeece(civilization);
-        else
-            AnnounceRefusal(civilization, _globalSOContainer->OfferSettings->GetPeaceRejectString(civilization));
-        UpdateState();
-    });
+    civilization.Player().CallPeeceOffer(
+        AnswerTo(civilization, &DiplomacyPanel::ApplyPeece, &OfferSettings::GetPeaceRejectString));
 }
 
 void DiplomacyPanel::OfferEmbassy(Fraction& civilization)
 {
     InfoOf(civilization).EmbassyButtonState = Used;
-    civilization.Player().CallEmbacyOffer([this, &civilization](bool isAccepted) {
+    civilization.Player().CallEmbacyOffer(
+        AnswerTo(civilization, &DiplomacyPanel::ApplyEmbassy, &OfferSettings::GetEmbassyRejectString));
+}
+
+Player::OfferCallback DiplomacyPanel::AnswerTo(Fraction& civilization, Agreement agree, RefusalText refusal)
+{
+    return [this, &civilization, agree, refusal](bool isAccepted) {
         if (isAccepted)
-            ApplyEmbassy(civilization);
+            (this->*agree)(civilization);
         else
-            AnnounceRefusal(civilization, _globalSOContainer->OfferSettings->GetEmbassyRejectString(civilization));
+            AnnounceRefusal(civilization, (_globalSOContainer->OfferSettings->*refusal)(civilization));
         UpdateState();
-    });
+    };
 }
 
 void DiplomacyPanel::AnnounceRefusal(const Fraction& civilization, std::string text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "civilisations/cultures/FractionType.h"
+#include "civilisations/fraction/Player.h"
 #include "framework/ui/panels/ShowHidePanel.h"
 #include "interface/diplomacy/DiplomacyCivilizationPanel.h"
 
@@ -9,7 +10,7 @@
 
 class DiplomacyManager;
 class NoticesPort;
-class Player;
+struct OfferSettings;
 class PlayersManager;
 class StepByStepManager;
 struct GlobalSOContainer;
@@ -38,6 +39,12 @@ private:
     void OnStepStarting(const Player& player);
     void OfferPeace(Fraction& civilization);
     void OfferEmbassy(Fraction& civilization);
+
+    using Agreement = void (DiplomacyPanel::*)(const Fraction&);
+    using RefusalText = std::string (OfferSettings::*)(const Fraction&) const;
+    /// Seals the agreement if the civilisation accepts, tells of its refusal if not; either way the rows are read
+    /// again.
+    Player::OfferCallback AnswerTo(Fraction& civilization, Agreement agree, RefusalText refusal);
     void AnnounceRefusal(const Fraction& civilization, std::string text);
 
     std::vector<Fraction*> Ranking() const;

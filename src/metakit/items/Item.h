@@ -9,7 +9,7 @@
 
 /// A stack of anything that a player can own. Requirements and rewards use `amount` and `max` as a range.
 struct Item {
-    static constexpr std::array OPTIONAL_FIELDS{"type", "id", "amount", "max"};
+    static constexpr std::array<const char*, 0> REQUIRED_FIELDS{};
 
     std::string type;
     std::string id;

@@ -25,11 +25,6 @@ ModifiableHex& ModifiableHex::Create(SceneObject& parent, std::string name)
     return hub;
 }
 
-void ModifiableHex::SetCity(CityModifier* city)
-{
-    _city = city;
-}
-
 CityModifier* ModifiableHex::AttachedCity() const
 {
     return static_cast<CityModifier*>(GetModifier(typeid(CityModifier)));

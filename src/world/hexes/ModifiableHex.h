@@ -31,9 +31,7 @@ public:
 
     /// The city that was last added here, for as long as it lives.
     CityModifier* City() const { return _city; }
-    void SetCity(CityModifier* city);
     bool IsCity() const { return _isCity; }
-    void SetIsCity(bool isCity) { _isCity = isCity; }
 
     CityModifier* AttachedCity() const;
     bool CityAttached() const { return AttachedCity() != nullptr; }
