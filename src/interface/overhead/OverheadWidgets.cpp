@@ -1,6 +1,7 @@
 #include "interface/overhead/OverheadWidgets.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/drawing/Camera.h"
 #include "engine/maths/Curve.h"
 #include "framework/ui/base/UiRoot.h"
 #include "interface/overhead/CityInfoPanel.h"
@@ -69,8 +70,9 @@ Routine OverheadWidgets::FollowWorld()
         ShowPopups();
         std::erase(_widgets, nullptr);
         const float zoomScale = SETTINGS->ScaleByZoom.Evaluate(camera->FovPercent());
+        const ScreenMapping mapping = camera->Camera().Mapping();
         for (OverheadWidget* widget : _widgets)
-            widget->Follow(camera->Camera(), zoomScale);
+            widget->Follow(mapping, zoomScale);
     }
 }
 
