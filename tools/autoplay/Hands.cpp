@@ -30,6 +30,8 @@ constexpr int FRAMES_BETWEEN_ATTEMPTS = 3;
 constexpr float SECONDS_BETWEEN_LOOKS = 0.5F;
 /// Where on the screen neither the notices nor a sheet are in the way.
 constexpr Vec2 CLEAR_VIEW{0.5F, 0.42F};
+/// Of the distance from the screen's corner to the clear view.
+constexpr float LONGEST_DRAG = 1.8F;
 
 template <class Enumeration>
 QString Named(const char* prefix, Enumeration member)
@@ -146,6 +148,7 @@ bool Hands::WaitFor(const std::function<bool()>& condition, float realSeconds)
 
 void Hands::AnswerDialog()
 {
+    const GameDriver::Glance glance(_driver);
     const std::vector<QQuickItem*> items = _driver.VisibleItems();
     const QStringList answers{"eventPay",   "eventDecline", "upkeepDecline",
                               "adContinue", "rateNo",       AcceptsOffers ? "acceptOffer" : "declineOffer"};
@@ -167,7 +170,11 @@ void Hands::Settle()
 
 void Hands::Persist(const std::string& what, const std::function<bool()>& attempt)
 {
-    for (const double end = Time::RealNow() + PATIENCE_SECONDS; !attempt(); _driver.Step(FRAMES_BETWEEN_ATTEMPTS)) {
+    const auto isDone = [&] {
+        const GameDriver::Glance glance(_driver);
+        return attempt();
+    };
+    for (const double end = Time::RealNow() + PATIENCE_SECONDS; !isDone(); _driver.Step(FRAMES_BETWEEN_ATTEMPTS)) {
         if (Time::RealNow() > end)
             throw std::runtime_error("The test player cannot " + what);
         AnswerDialog();
@@ -199,11 +206,15 @@ void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
             _driver.Tap(*point);
             return true;
         }
+        // The finger crosses the clear spot, so that one drag carries the place across most of the screen.
         const Vec2 clear = ScreenSize() * CLEAR_VIEW;
-        const Vec2 pull =
-            glm::clamp(clear - Camera::Main()->WorldToScreen(place.Position()), -0.9F * clear, 0.9F * clear);
-        if (!_driver.WidgetAt(clear))
-            Swipe(clear, clear + pull);
+        const Vec2 reach = LONGEST_DRAG * clear;
+        const Vec2 pull = glm::clamp(clear - Camera::Main()->WorldToScreen(place.Position()), -reach, reach);
+        const Vec2 from = clear - pull / 2.0F;
+        if (!_driver.WidgetAt(from))
+            Swipe(from, from + pull);
+        else if (!_driver.WidgetAt(clear))
+            Swipe(clear, clear + pull / 2.0F);
         return false;
     });
 }
@@ -211,8 +222,9 @@ void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
 std::optional<Vec2> Hands::Aim(const IWorldSelectable& target, Vec3 place)
 {
     static const std::vector<Vec3> offsets = AimOffsets();
+    const ScreenMapping camera = Camera::Main()->Mapping();
     for (const Vec3 offset : offsets) {
-        const Vec2 point = Camera::Main()->WorldToScreen(place + offset);
+        const Vec2 point = camera.ToScreen(place + offset);
         const bool isOnScreen = point == glm::clamp(point, Vec2{1}, ScreenSize() - 1.0F);
         if (isOnScreen && Container::Resolve<SelectionInputs>().GetReycastSelection(point) == &target &&
             !_driver.WidgetAt(point))

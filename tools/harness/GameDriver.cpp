@@ -133,6 +133,7 @@ GameDriver::~GameDriver()
 void GameDriver::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        _glanced.reset();
         if (BeforeFrame)
             BeforeFrame();
         _game->Step(FrameSeconds);
@@ -168,8 +169,12 @@ QQuickItem* GameDriver::Find(const QString& name)
 
 std::vector<QQuickItem*> GameDriver::VisibleItems()
 {
+    if (_glances > 0 && _glanced)
+        return *_glanced;
     std::vector<QQuickItem*> items;
     CollectVisible(Window().Screen(), items);
+    if (_glances > 0)
+        _glanced = items;
     return items;
 }
 
@@ -207,12 +212,14 @@ void GameDriver::Tap(Vec2 point)
 
 void GameDriver::RightClick(Vec2 point)
 {
+    _glanced.reset();
     QTest::mouseClick(&Window(), Qt::RightButton, {}, Window().Screen().mapToScene(ToQt(point)).toPoint());
     Step();
 }
 
 void GameDriver::PressKey(Qt::Key key)
 {
+    _glanced.reset();
     QKeyEvent event(QEvent::KeyPress, key, {});
     QCoreApplication::sendEvent(&Window(), &event);
     Step();
@@ -254,6 +261,7 @@ void GameDriver::Pinch(Vec2 centre, float fromGap, float toGap, float realSecond
 
 void GameDriver::TurnWheel(Vec2 point, float notches)
 {
+    _glanced.reset();
     const QPointF position = Window().Screen().mapToScene(ToQt(point));
     const QPoint angle(0, TruncateToInt(notches * float{QWheelEvent::DefaultDeltasPerStep}));
     QWheelEvent event(position, Window().mapToGlobal(position), {}, angle, {}, {}, Qt::NoScrollPhase, false);
@@ -303,6 +311,7 @@ void GameDriver::Send(QEventPoint::State state, Vec2 point, int finger)
 
 void GameDriver::SendMouse(QEventPoint::State state, QPointF position)
 {
+    _glanced.reset();
     const bool isMove = state == QEventPoint::Updated;
     if (!isMove)
         _isMouseDown = state == QEventPoint::Pressed;
@@ -314,6 +323,7 @@ void GameDriver::SendMouse(QEventPoint::State state, QPointF position)
 
 void GameDriver::SendTouch(QEventPoint::State state, QPointF position, int finger)
 {
+    _glanced.reset();
     static const QPointingDevice* const screen = QTest::createTouchDevice();
     _fingers[finger] = position;
     QList<QEventPoint> points;
