@@ -57,6 +57,8 @@ void OverheadWidgets::PostponePopup(const Unit& unit, int difference)
 
 void OverheadWidgets::Awake()
 {
+    // Nothing here takes a press, so the search for what a press reaches may pass the whole layer by.
+    setEnabled(false);
     Container::Bind<OverheadWidgets>(*this);
     Container::Bind<OverheadWidgetsPort>(*this);
     StartRoutine(FollowWorld());
