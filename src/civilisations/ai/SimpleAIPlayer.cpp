@@ -26,6 +26,7 @@
 #include "world/movement/PathManager.h"
 #include "world/units/Unit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -184,18 +185,20 @@ bool SimpleAIPlayer::Engage(Unit& unit, const Hexes& availableHexes)
 
 bool SimpleAIPlayer::GoToAttackTarget(Unit& unit, const Units& unitsInRange, const Hexes& availableHexes)
 {
+    // Nearest first, so that only the way to the target is searched rather than the way to every enemy.
     HexDestination& from = unit.OccupatedHex();
-    HexDestination* target = nullptr;
-    float shortest = PURSUIT_RANGE;
+    std::vector<std::pair<float, HexDestination*>> enemies;
     for (const Unit* enemy : unitsInRange) {
         HexDestination& hex = enemy->OccupatedHex();
-        const float distance = glm::distance(from.RestingPosition(), hex.RestingPosition());
-        if (distance < shortest && _pathManager->CheckPossibleReachDestination(from, hex, unit.AgentType())) {
-            shortest = distance;
-            target = &hex;
-        }
+        if (const float distance = glm::distance(from.RestingPosition(), hex.RestingPosition());
+            distance < PURSUIT_RANGE)
+            enemies.emplace_back(distance, &hex);
     }
-    return target && Approach(unit, *target, availableHexes);
+    std::ranges::stable_sort(enemies, {}, &std::pair<float, HexDestination*>::first);
+    const auto target = std::ranges::find_if(enemies, [&](const auto& enemy) {
+        return _pathManager->CheckPossibleReachDestination(from, *enemy.second, unit.AgentType());
+    });
+    return target != enemies.end() && Approach(unit, *target->second, availableHexes);
 }
 
 Task<bool> SimpleAIPlayer::NeutralCity(Hexes availableHexes, Handle<Unit> unit)
