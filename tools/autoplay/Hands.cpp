@@ -170,11 +170,11 @@ void Hands::Settle()
 
 void Hands::Persist(const std::string& what, const std::function<bool()>& attempt)
 {
-    const auto isDone = [&] {
+    for (const double end = Time::RealNow() + PATIENCE_SECONDS;; _driver.Step(FRAMES_BETWEEN_ATTEMPTS)) {
+        // The failed attempt and the look for a dialog in its way see the same screen.
         const GameDriver::Glance glance(_driver);
-        return attempt();
-    };
-    for (const double end = Time::RealNow() + PATIENCE_SECONDS; !isDone(); _driver.Step(FRAMES_BETWEEN_ATTEMPTS)) {
+        if (attempt())
+            return;
         if (Time::RealNow() > end)
             throw std::runtime_error("The test player cannot " + what);
         AnswerDialog();
