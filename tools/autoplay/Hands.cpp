@@ -212,9 +212,9 @@ void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
         const Vec2 pull = glm::clamp(clear - Camera::Main()->WorldToScreen(place.Position()), -reach, reach);
         const Vec2 from = clear - pull / 2.0F;
         if (!_driver.WidgetAt(from))
-            Swipe(from, from + pull);
+            Swipe(from, from + pull, false);
         else if (!_driver.WidgetAt(clear))
-            Swipe(clear, clear + pull / 2.0F);
+            Swipe(clear, clear + pull / 2.0F, false);
         return false;
     });
 }
@@ -267,17 +267,17 @@ void Hands::PressInList(const QString& name)
         const Vec2 pull = glm::clamp(middle - Widget::CentreOf(*item), -reach, reach);
         if (const QQuickItem* top = _driver.WidgetAt(middle);
             top && (top == list || list->isAncestorOf(top)) && glm::length(pull) > SHORTEST_SWIPE)
-            Swipe(middle, middle + pull);
+            Swipe(middle, middle + pull, true);
         return false;
     });
 }
 
-void Hands::Swipe(Vec2 from, Vec2 to)
+void Hands::Swipe(Vec2 from, Vec2 to, bool rests)
 {
     const double start = Time::RealNow();
     _driver.PointerDown(from);
-    // The finger rests before it lifts, so that nothing is flung.
-    for (float progress = 0; progress < 1.5F; _driver.Step()) {
+    // On a list the finger rests before it lifts, so that nothing is flung. The map is never flung.
+    for (float progress = 0; progress < (rests ? 1.5F : 1.0F); _driver.Step()) {
         progress = static_cast<float>(Time::RealNow() - start) / SWIPE_SECONDS;
         _driver.PointerMove(glm::mix(from, to, Clamp01(progress)));
     }
