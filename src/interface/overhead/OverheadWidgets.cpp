@@ -82,10 +82,21 @@ void OverheadWidgets::ShowPopups()
 {
     for (const auto& [id, popup] : _postponed) {
         if (popup.Difference != 0)
-            Create<UnitHealthChangedVisualizer>("UnitHealthChangedVisualizer")
-                .Initialize(popup.Position, popup.Difference);
+            SparePopup().Initialize(popup.Position, popup.Difference,
+                                    [this](UnitHealthChangedVisualizer& spare) { _sparePopups.emplace_back(&spare); });
     }
     _postponed.Clear();
+}
+
+/// A battle makes popups by the hundred, so those that have risen are kept for the next.
+UnitHealthChangedVisualizer& OverheadWidgets::SparePopup()
+{
+    std::erase(_sparePopups, nullptr);
+    if (_sparePopups.empty())
+        return Create<UnitHealthChangedVisualizer>("UnitHealthChangedVisualizer");
+    UnitHealthChangedVisualizer* popup = _sparePopups.back();
+    _sparePopups.pop_back();
+    return *popup;
 }
 
 template <class T>

@@ -28,6 +28,7 @@ private:
     void Awake() override;
     Routine FollowWorld();
     void ShowPopups();
+    UnitHealthChangedVisualizer& SparePopup();
     template <class T>
     T& Create(const char* templateName);
 
@@ -36,5 +37,6 @@ private:
 
     std::vector<Handle<OverheadWidget>> _widgets;
     std::vector<Handle<UnitInfoPanel>> _unitWidgets;
+    std::vector<Handle<UnitHealthChangedVisualizer>> _sparePopups;
     SerializableDictionary<std::string, Popup> _postponed;
 };

@@ -26,8 +26,11 @@ constexpr int SHAKES = 6;
 
 } // namespace
 
-void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference)
+void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference,
+                                             std::function<void(UnitHealthChangedVisualizer&)> isOver)
 {
+    _growth = 1;
+    _age = 0;
     _text = ToQt(fmt::format("{:+}", difference));
     _isDamage = difference < 0;
     const Vec3 start = _position = unitPosition + SETTINGS->PopupSpawnBias;
@@ -35,7 +38,11 @@ void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference)
         _position = start + SETTINGS->PopupMoveBias * progress;
         _age = progress;
     };
-    Animate(SETTINGS->PopupMoveDuration, rise).SetEase(Ease::InOutSine).OnComplete([this] { Destroy(); });
+    Animate(SETTINGS->PopupMoveDuration, rise).SetEase(Ease::InOutSine).OnComplete([this, isOver = std::move(isOver)] {
+        _growth = 0;
+        setVisible(false);
+        isOver(*this);
+    });
 }
 
 void UnitInfoPanel::Initialize(Unit& unit)

@@ -11,7 +11,8 @@ class UnitHealthChangedVisualizer : public OverheadWidget {
     QML_NAMED_ELEMENT(UnitHealthChangedVisualizerBase)
 
 public:
-    void Initialize(Vec3 unitPosition, int difference);
+    /// Rises from above the unit, then hides and is handed to `isOver`, to be shown again for another change.
+    void Initialize(Vec3 unitPosition, int difference, std::function<void(UnitHealthChangedVisualizer&)> isOver);
 
 private:
     TEMPLATE_VALUE(QString, text, {})
