@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,7 +49,10 @@ void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& found)
     item.ensurePolished();
     found.push_back(&item);
     QList<QQuickItem*> children = item.childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    const auto isBelow = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+    // Most siblings share their z, and sorting would copy the list for nothing.
+    if (!std::is_sorted(children.cbegin(), children.cend(), isBelow))
+        std::stable_sort(children.begin(), children.end(), isBelow);
     for (QQuickItem* child : children) {
         if (child->isVisible())
             CollectVisible(*child, found);
@@ -172,7 +176,9 @@ std::vector<QQuickItem*> GameDriver::VisibleItems()
     if (_glances > 0 && _glanced)
         return *_glanced;
     std::vector<QQuickItem*> items;
+    items.reserve(_lastVisibleCount);
     CollectVisible(Window().Screen(), items);
+    _lastVisibleCount = items.size();
     if (_glances > 0)
         _glanced = items;
     return items;

@@ -100,6 +100,7 @@ private:
     std::unique_ptr<FrameLoop> _frames;
     int _glances = 0;
     std::optional<std::vector<QQuickItem*>> _glanced;
+    size_t _lastVisibleCount = 0;
     QMap<int, QPointF> _fingers;
     bool _isMouseDown = false;
 };
