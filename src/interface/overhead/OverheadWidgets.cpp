@@ -26,8 +26,18 @@ void OverheadWidgets::CreateCityWidget(CityModifier& city)
 
 void OverheadWidgets::CreateUnitWidget(Unit& unit)
 {
-    std::erase(_unitWidgets, nullptr);
-    _unitWidgets.emplace_back(&Create<UnitInfoPanel>("UnitInfoPanel"))->Initialize(unit);
+    std::erase_if(_unitWidgets, [](const Handle<UnitInfoPanel>& widget) { return !widget || !widget->Subject(); });
+    std::erase(_spareUnitWidgets, nullptr);
+    UnitInfoPanel* widget = nullptr;
+    if (_spareUnitWidgets.empty()) {
+        widget = &Create<UnitInfoPanel>("UnitInfoPanel");
+    } else {
+        widget = _spareUnitWidgets.back();
+        _spareUnitWidgets.pop_back();
+    }
+    _unitWidgets.emplace_back(widget);
+    // Units fall by the dozen in a turn, so the widgets of the dead are kept for the newly hired.
+    widget->Initialize(unit, [this](UnitInfoPanel& spare) { _spareUnitWidgets.emplace_back(&spare); });
 }
 
 void OverheadWidgets::UpdateUnitWidget(Unit& unit)

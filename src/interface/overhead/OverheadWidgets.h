@@ -38,5 +38,6 @@ private:
     std::vector<Handle<OverheadWidget>> _widgets;
     std::vector<Handle<UnitInfoPanel>> _unitWidgets;
     std::vector<Handle<UnitHealthChangedVisualizer>> _sparePopups;
+    std::vector<Handle<UnitInfoPanel>> _spareUnitWidgets;
     SerializableDictionary<std::string, Popup> _postponed;
 };

@@ -45,8 +45,10 @@ void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference,
     });
 }
 
-void UnitInfoPanel::Initialize(Unit& unit)
+void UnitInfoPanel::Initialize(Unit& unit, std::function<void(UnitInfoPanel&)> isOver)
 {
+    _isOver = std::move(isOver);
+    _growth = 1;
     _unit = &unit;
     unit.Updated.Subscribe(*this, &UnitInfoPanel::UpdateInfo);
     unit.HealthChanged.Subscribe(*this, &UnitInfoPanel::OnHealthChanged);
@@ -70,6 +72,26 @@ void UnitInfoPanel::UpdateInfo()
     _badgeColor = ToQt(_unit->Owner().Color());
     _hasSecondLife = !info.LethalDamageReceived;
     _killsBack = info.KillEnemyOnDie;
+}
+
+void UnitInfoPanel::OnDie()
+{
+    if (_unit) {
+        _unit->Updated.Unsubscribe(*this);
+        _unit->HealthChanged.Unsubscribe(*this);
+        _unit->Die.Unsubscribe(*this);
+    }
+    _fade.Stop();
+    _growing.Stop();
+    _reaction.Stop();
+    setOpacity(1);
+    _shake = 0;
+    _pulse = 0;
+    _growth = 0;
+    _unit = nullptr;
+    setVisible(false);
+    if (_isOver)
+        std::exchange(_isOver, nullptr)(*this);
 }
 
 void UnitInfoPanel::SetAlfaState(bool visible)
