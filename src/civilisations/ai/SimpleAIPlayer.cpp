@@ -185,7 +185,7 @@ bool SimpleAIPlayer::Engage(Unit& unit, const Hexes& availableHexes)
 
 bool SimpleAIPlayer::GoToAttackTarget(Unit& unit, const Units& unitsInRange, const Hexes& availableHexes)
 {
-    // Nearest first, so that only the way to the target is searched rather than the way to every enemy.
+    // Nearest first, and one search of the ways for all of them.
     HexDestination& from = unit.OccupatedHex();
     std::vector<std::pair<float, HexDestination*>> enemies;
     for (const Unit* enemy : unitsInRange) {
@@ -195,10 +195,10 @@ bool SimpleAIPlayer::GoToAttackTarget(Unit& unit, const Units& unitsInRange, con
             enemies.emplace_back(distance, &hex);
     }
     std::ranges::stable_sort(enemies, {}, &std::pair<float, HexDestination*>::first);
-    const auto target = std::ranges::find_if(enemies, [&](const auto& enemy) {
-        return _pathManager->CheckPossibleReachDestination(from, *enemy.second, unit.AgentType());
-    });
-    return target != enemies.end() && Approach(unit, *target->second, availableHexes);
+    Hexes nearestFirst;
+    std::ranges::transform(enemies, std::back_inserter(nearestFirst), &std::pair<float, HexDestination*>::second);
+    HexDestination* target = _pathManager->FirstReachable(from, nearestFirst, unit.AgentType());
+    return target && Approach(unit, *target, availableHexes);
 }
 
 Task<bool> SimpleAIPlayer::NeutralCity(Hexes availableHexes, Handle<Unit> unit)
