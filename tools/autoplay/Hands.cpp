@@ -199,6 +199,9 @@ void Hands::SelectHex(HexDestination& hex)
 
 void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
 {
+    // A sheet that slides away from over the map is watched until it is gone, not looked through again and again.
+    if (!WaitFor([] { return Input::Get().WorldCovers == 0; }, PATIENCE_SECONDS))
+        throw std::runtime_error("The test player cannot see the map to tap " + place.Name());
     Persist("tap " + place.Name(), [&] {
         if (Input::Get().WorldCovers > 0)
             return false;
