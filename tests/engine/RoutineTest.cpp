@@ -43,6 +43,12 @@ Task<int> HalfOf(int number)
     co_return number / 2;
 }
 
+Routine SetAtEndOfFrame(bool& flag)
+{
+    co_await EndOfFrame{};
+    flag = true;
+}
+
 Routine HalveUntilOdd(int number, Diary* diary)
 {
     for (;;) {
@@ -77,6 +83,16 @@ TEST_F(Routines, AFrameRunsDueRoutinesThenTweensThenTheEndOfTheFrame)
     owner.StartRoutine(Note(Until{[] { return true; }}, "at once"));
     Step();
     EXPECT_THAT(diary, ElementsAre("at once", "next", "tween", "end"));
+}
+
+TEST_F(Routines, AConditionAtTheEndOfTheFrameSeesWhatTheEndOfThatFrameHasDone)
+{
+    Component& owner = Owner();
+    bool isDone = false;
+    owner.StartRoutine(Note(Until{[&isDone] { return isDone; }}, "seen"));
+    owner.StartRoutine(SetAtEndOfFrame(isDone));
+    Step();
+    EXPECT_THAT(diary, ElementsAre("seen"));
 }
 
 TEST_F(Routines, OneThatStopsItselfOrItsOwnerGoesNoFurtherAndIsFreed)

@@ -30,6 +30,8 @@ constexpr int FRAMES_BETWEEN_ATTEMPTS = 3;
 constexpr float SECONDS_BETWEEN_LOOKS = 0.5F;
 /// Where on the screen neither the notices nor a sheet are in the way.
 constexpr Vec2 CLEAR_VIEW{0.5F, 0.42F};
+/// Of the distance from the screen's corner to the clear view.
+constexpr float LONGEST_DRAG = 1.8F;
 
 template <class Enumeration>
 QString Named(const char* prefix, Enumeration member)
@@ -146,6 +148,7 @@ bool Hands::WaitFor(const std::function<bool()>& condition, float realSeconds)
 
 void Hands::AnswerDialog()
 {
+    const GameDriver::Glance glance(_driver);
     const std::vector<QQuickItem*> items = _driver.VisibleItems();
     const QStringList answers{"eventPay",   "eventDecline", "upkeepDecline",
                               "adContinue", "rateNo",       AcceptsOffers ? "acceptOffer" : "declineOffer"};
@@ -167,7 +170,11 @@ void Hands::Settle()
 
 void Hands::Persist(const std::string& what, const std::function<bool()>& attempt)
 {
-    for (const double end = Time::RealNow() + PATIENCE_SECONDS; !attempt(); _driver.Step(FRAMES_BETWEEN_ATTEMPTS)) {
+    for (const double end = Time::RealNow() + PATIENCE_SECONDS;; _driver.Step(FRAMES_BETWEEN_ATTEMPTS)) {
+        // The failed attempt and the look for a dialog in its way see the same screen.
+        const GameDriver::Glance glance(_driver);
+        if (attempt())
+            return;
         if (Time::RealNow() > end)
             throw std::runtime_error("The test player cannot " + what);
         AnswerDialog();
@@ -192,6 +199,9 @@ void Hands::SelectHex(HexDestination& hex)
 
 void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
 {
+    // A sheet that slides away from over the map is watched until it is gone, not looked through again and again.
+    if (!WaitFor([] { return Input::Get().WorldCovers == 0; }, PATIENCE_SECONDS))
+        throw std::runtime_error("The test player cannot see the map to tap " + place.Name());
     Persist("tap " + place.Name(), [&] {
         if (Input::Get().WorldCovers > 0)
             return false;
@@ -199,11 +209,15 @@ void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
             _driver.Tap(*point);
             return true;
         }
+        // The finger crosses the clear spot, so that one drag carries the place across most of the screen.
         const Vec2 clear = ScreenSize() * CLEAR_VIEW;
-        const Vec2 pull =
-            glm::clamp(clear - Camera::Main()->WorldToScreen(place.Position()), -0.9F * clear, 0.9F * clear);
-        if (!_driver.WidgetAt(clear))
-            Swipe(clear, clear + pull);
+        const Vec2 reach = LONGEST_DRAG * clear;
+        const Vec2 pull = glm::clamp(clear - Camera::Main()->WorldToScreen(place.Position()), -reach, reach);
+        const Vec2 from = clear - pull / 2.0F;
+        if (!_driver.WidgetAt(from))
+            Swipe(from, from + pull, false);
+        else if (!_driver.WidgetAt(clear))
+            Swipe(clear, clear + pull / 2.0F, false);
         return false;
     });
 }
@@ -211,8 +225,9 @@ void Hands::TapOn(IWorldSelectable& target, const SceneObject& place)
 std::optional<Vec2> Hands::Aim(const IWorldSelectable& target, Vec3 place)
 {
     static const std::vector<Vec3> offsets = AimOffsets();
+    const ScreenMapping camera = Camera::Main()->Mapping();
     for (const Vec3 offset : offsets) {
-        const Vec2 point = Camera::Main()->WorldToScreen(place + offset);
+        const Vec2 point = camera.ToScreen(place + offset);
         const bool isOnScreen = point == glm::clamp(point, Vec2{1}, ScreenSize() - 1.0F);
         if (isOnScreen && Container::Resolve<SelectionInputs>().GetReycastSelection(point) == &target &&
             !_driver.WidgetAt(point))
@@ -255,17 +270,17 @@ void Hands::PressInList(const QString& name)
         const Vec2 pull = glm::clamp(middle - Widget::CentreOf(*item), -reach, reach);
         if (const QQuickItem* top = _driver.WidgetAt(middle);
             top && (top == list || list->isAncestorOf(top)) && glm::length(pull) > SHORTEST_SWIPE)
-            Swipe(middle, middle + pull);
+            Swipe(middle, middle + pull, true);
         return false;
     });
 }
 
-void Hands::Swipe(Vec2 from, Vec2 to)
+void Hands::Swipe(Vec2 from, Vec2 to, bool rests)
 {
     const double start = Time::RealNow();
     _driver.PointerDown(from);
-    // The finger rests before it lifts, so that nothing is flung.
-    for (float progress = 0; progress < 1.5F; _driver.Step()) {
+    // On a list the finger rests before it lifts, so that nothing is flung. The map is never flung.
+    for (float progress = 0; progress < (rests ? 1.5F : 1.0F); _driver.Step()) {
         progress = static_cast<float>(Time::RealNow() - start) / SWIPE_SECONDS;
         _driver.PointerMove(glm::mix(from, to, Clamp01(progress)));
     }

@@ -60,7 +60,7 @@ private:
 
     /// Scrolls the item's list until the item is in its middle part, then presses it.
     void PressInList(const QString& name);
-    void Swipe(Vec2 from, Vec2 to);
+    void Swipe(Vec2 from, Vec2 to, bool rests);
     Vec2 ScreenSize() const;
 
     GameDriver& _driver;

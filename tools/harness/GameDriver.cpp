@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,7 +49,10 @@ void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& found)
     item.ensurePolished();
     found.push_back(&item);
     QList<QQuickItem*> children = item.childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    const auto isBelow = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+    // Most siblings share their z, and sorting would copy the list for nothing.
+    if (!std::is_sorted(children.cbegin(), children.cend(), isBelow))
+        std::stable_sort(children.begin(), children.end(), isBelow);
     for (QQuickItem* child : children) {
         if (child->isVisible())
             CollectVisible(*child, found);
@@ -133,6 +137,7 @@ GameDriver::~GameDriver()
 void GameDriver::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        _glanced.reset();
         if (BeforeFrame)
             BeforeFrame();
         _game->Step(FrameSeconds);
@@ -168,8 +173,14 @@ QQuickItem* GameDriver::Find(const QString& name)
 
 std::vector<QQuickItem*> GameDriver::VisibleItems()
 {
+    if (_glances > 0 && _glanced)
+        return *_glanced;
     std::vector<QQuickItem*> items;
+    items.reserve(_lastVisibleCount);
     CollectVisible(Window().Screen(), items);
+    _lastVisibleCount = items.size();
+    if (_glances > 0)
+        _glanced = items;
     return items;
 }
 
@@ -207,12 +218,14 @@ void GameDriver::Tap(Vec2 point)
 
 void GameDriver::RightClick(Vec2 point)
 {
+    _glanced.reset();
     QTest::mouseClick(&Window(), Qt::RightButton, {}, Window().Screen().mapToScene(ToQt(point)).toPoint());
     Step();
 }
 
 void GameDriver::PressKey(Qt::Key key)
 {
+    _glanced.reset();
     QKeyEvent event(QEvent::KeyPress, key, {});
     QCoreApplication::sendEvent(&Window(), &event);
     Step();
@@ -254,6 +267,7 @@ void GameDriver::Pinch(Vec2 centre, float fromGap, float toGap, float realSecond
 
 void GameDriver::TurnWheel(Vec2 point, float notches)
 {
+    _glanced.reset();
     const QPointF position = Window().Screen().mapToScene(ToQt(point));
     const QPoint angle(0, TruncateToInt(notches * float{QWheelEvent::DefaultDeltasPerStep}));
     QWheelEvent event(position, Window().mapToGlobal(position), {}, angle, {}, {}, Qt::NoScrollPhase, false);
@@ -303,6 +317,7 @@ void GameDriver::Send(QEventPoint::State state, Vec2 point, int finger)
 
 void GameDriver::SendMouse(QEventPoint::State state, QPointF position)
 {
+    _glanced.reset();
     const bool isMove = state == QEventPoint::Updated;
     if (!isMove)
         _isMouseDown = state == QEventPoint::Pressed;
@@ -314,6 +329,7 @@ void GameDriver::SendMouse(QEventPoint::State state, QPointF position)
 
 void GameDriver::SendTouch(QEventPoint::State state, QPointF position, int finger)
 {
+    _glanced.reset();
     static const QPointingDevice* const screen = QTest::createTouchDevice();
     _fingers[finger] = position;
     QList<QEventPoint> points;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FrameLoop;
@@ -44,6 +45,19 @@ public:
             return *static_cast<T*>(item);
         throw std::runtime_error(std::string("The screen has no ") + T::staticMetaObject.className());
     }
+
+    /// For a series of looks at a screen that does not change meanwhile: while one lives, the visible items are
+    /// gathered only once, until the next frame or the next event that the driver sends.
+    class Glance {
+    public:
+        explicit Glance(GameDriver& driver) : _driver(driver) { ++_driver._glances; }
+        ~Glance() { --_driver._glances; }
+        Glance(const Glance&) = delete;
+        Glance& operator=(const Glance&) = delete;
+
+    private:
+        GameDriver& _driver;
+    };
 
     /// Every visible item, laid out, from back to front.
     std::vector<QQuickItem*> VisibleItems();
@@ -84,6 +98,9 @@ private:
     std::unique_ptr<AnimationClock> _animationClock;
     std::unique_ptr<Game> _game;
     std::unique_ptr<FrameLoop> _frames;
+    int _glances = 0;
+    std::optional<std::vector<QQuickItem*>> _glanced;
+    size_t _lastVisibleCount = 0;
     QMap<int, QPointF> _fingers;
     bool _isMouseDown = false;
 };

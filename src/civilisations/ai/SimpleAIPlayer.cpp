@@ -26,6 +26,7 @@
 #include "world/movement/PathManager.h"
 #include "world/units/Unit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -184,17 +185,19 @@ bool SimpleAIPlayer::Engage(Unit& unit, const Hexes& availableHexes)
 
 bool SimpleAIPlayer::GoToAttackTarget(Unit& unit, const Units& unitsInRange, const Hexes& availableHexes)
 {
+    // Nearest first, and one search of the ways for all of them.
     HexDestination& from = unit.OccupatedHex();
-    HexDestination* target = nullptr;
-    float shortest = PURSUIT_RANGE;
+    std::vector<std::pair<float, HexDestination*>> enemies;
     for (const Unit* enemy : unitsInRange) {
         HexDestination& hex = enemy->OccupatedHex();
-        const float distance = glm::distance(from.RestingPosition(), hex.RestingPosition());
-        if (distance < shortest && _pathManager->CheckPossibleReachDestination(from, hex, unit.AgentType())) {
-            shortest = distance;
-            target = &hex;
-        }
+        if (const float distance = glm::distance(from.RestingPosition(), hex.RestingPosition());
+            distance < PURSUIT_RANGE)
+            enemies.emplace_back(distance, &hex);
     }
+    std::ranges::stable_sort(enemies, {}, &std::pair<float, HexDestination*>::first);
+    Hexes nearestFirst;
+    std::ranges::transform(enemies, std::back_inserter(nearestFirst), &std::pair<float, HexDestination*>::second);
+    HexDestination* target = _pathManager->FirstReachable(from, nearestFirst, unit.AgentType());
     return target && Approach(unit, *target, availableHexes);
 }
 

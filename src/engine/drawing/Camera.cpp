@@ -20,10 +20,15 @@ Mat4 Camera::Projection() const
     return glm::ortho(-half.x, half.x, -half.y, half.y, Near, Far);
 }
 
-Vec2 Camera::WorldToScreen(Vec3 point) const
+Vec2 ScreenMapping::ToScreen(Vec3 point) const
 {
-    const glm::vec4 clip = Projection() * (View() * glm::vec4(point, 1));
-    return (Vec2{clip.x, -clip.y} / clip.w + 1.0F) / 2.0F * Input::Get().ScreenSize;
+    const glm::vec4 clip = Projection * (View * glm::vec4(point, 1));
+    return (Vec2{clip.x, -clip.y} / clip.w + 1.0F) / 2.0F * ScreenSize;
+}
+
+ScreenMapping Camera::Mapping() const
+{
+    return {View(), Projection(), Input::Get().ScreenSize};
 }
 
 Ray Camera::ScreenToRay(Vec2 point) const

@@ -2,6 +2,15 @@
 
 #include "engine/scene/Listed.h"
 
+/// How one camera maps the world onto the screen, taken once for many points in the same frame.
+struct ScreenMapping {
+    Mat4 View;
+    Mat4 Projection;
+    Vec2 ScreenSize;
+
+    Vec2 ToScreen(Vec3 point) const;
+};
+
 /// Looks along its object's +Z. Euler({50, 180, 0}) looks down towards the world's -Z, with +X to the right.
 class Camera final : public Listed<Camera> {
 public:
@@ -23,6 +32,7 @@ public:
 
     Mat4 View() const;
     Mat4 Projection() const;
-    Vec2 WorldToScreen(Vec3 point) const;
+    ScreenMapping Mapping() const;
+    Vec2 WorldToScreen(Vec3 point) const { return Mapping().ToScreen(point); }
     Ray ScreenToRay(Vec2 point) const;
 };

@@ -21,12 +21,17 @@ bool IsDue(const RunningRoutine& routine)
     return now + TOLERANCE >= routine.WakeTime;
 }
 
-bool IsDueAtEndOfFrame(RunningRoutine& routine)
+bool IsDueAtEndOfFrame(const RunningRoutine& routine)
 {
-    if (routine.Waits != RunningRoutine::Wait::EndOfFrame)
+    return routine.Waits == RunningRoutine::Wait::EndOfFrame && !routine.Condition;
+}
+
+bool HoldsAtEndOfFrame(RunningRoutine& routine)
+{
+    if (routine.Waits != RunningRoutine::Wait::EndOfFrame || !routine.Condition)
         return false;
     try {
-        return !routine.Condition || routine.Condition();
+        return routine.Condition();
     } catch (const std::exception&) {
         routine.Finish(std::current_exception());
         return false;
@@ -34,9 +39,8 @@ bool IsDueAtEndOfFrame(RunningRoutine& routine)
 }
 
 /// Routines started on the way wait for the next pass.
-void ResumeThose(auto isDue)
+void ResumeThose(auto isDue, size_t count = started->size())
 {
-    const size_t count = started->size();
     for (size_t i = 0; i < count; ++i) {
         RunningRoutine& routine = *(*started)[i];
         if (routine.IsRunning() && isDue(routine))
@@ -67,7 +71,11 @@ void Scheduler::ResumeDue()
 
 void Scheduler::ResumeAtEndOfFrame()
 {
-    ResumeThose(IsDueAtEndOfFrame);
+    // Conditions are tested last, so that they see what the frame's own end has done: a wait for a walk that ends
+    // at the end of this frame is over in this frame too.
+    const size_t count = started->size();
+    ResumeThose(IsDueAtEndOfFrame, count);
+    ResumeThose(HoldsAtEndOfFrame, count);
 }
 
 void Scheduler::FreeFinished()

@@ -2,7 +2,7 @@
 
 #include "framework/ui/base/Widget.h"
 
-class Camera;
+struct ScreenMapping;
 
 /// A widget that hangs over a place in the world. It takes no presses.
 class OverheadWidget : public Widget {
@@ -11,7 +11,7 @@ class OverheadWidget : public Widget {
 
 public:
     /// Moves to where the camera now sees its place, and hides while that is off the screen.
-    void Follow(const Camera& camera, float zoomScale);
+    void Follow(const ScreenMapping& camera, float zoomScale);
 
 protected:
     virtual Vec3 WorldPoint() const = 0;

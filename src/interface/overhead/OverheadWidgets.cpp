@@ -1,6 +1,7 @@
 #include "interface/overhead/OverheadWidgets.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/drawing/Camera.h"
 #include "engine/maths/Curve.h"
 #include "framework/ui/base/UiRoot.h"
 #include "interface/overhead/CityInfoPanel.h"
@@ -25,8 +26,18 @@ void OverheadWidgets::CreateCityWidget(CityModifier& city)
 
 void OverheadWidgets::CreateUnitWidget(Unit& unit)
 {
-    std::erase(_unitWidgets, nullptr);
-    _unitWidgets.emplace_back(&Create<UnitInfoPanel>("UnitInfoPanel"))->Initialize(unit);
+    std::erase_if(_unitWidgets, [](const Handle<UnitInfoPanel>& widget) { return !widget || !widget->Subject(); });
+    std::erase(_spareUnitWidgets, nullptr);
+    UnitInfoPanel* widget = nullptr;
+    if (_spareUnitWidgets.empty()) {
+        widget = &Create<UnitInfoPanel>("UnitInfoPanel");
+    } else {
+        widget = _spareUnitWidgets.back();
+        _spareUnitWidgets.pop_back();
+    }
+    _unitWidgets.emplace_back(widget);
+    // Units fall by the dozen in a turn, so the widgets of the dead are kept for the newly hired.
+    widget->Initialize(unit, [this](UnitInfoPanel& spare) { _spareUnitWidgets.emplace_back(&spare); });
 }
 
 void OverheadWidgets::UpdateUnitWidget(Unit& unit)
@@ -56,6 +67,8 @@ void OverheadWidgets::PostponePopup(const Unit& unit, int difference)
 
 void OverheadWidgets::Awake()
 {
+    // Nothing here takes a press, so the search for what a press reaches may pass the whole layer by.
+    setEnabled(false);
     Container::Bind<OverheadWidgets>(*this);
     Container::Bind<OverheadWidgetsPort>(*this);
     StartRoutine(FollowWorld());
@@ -69,8 +82,9 @@ Routine OverheadWidgets::FollowWorld()
         ShowPopups();
         std::erase(_widgets, nullptr);
         const float zoomScale = SETTINGS->ScaleByZoom.Evaluate(camera->FovPercent());
+        const ScreenMapping mapping = camera->Camera().Mapping();
         for (OverheadWidget* widget : _widgets)
-            widget->Follow(camera->Camera(), zoomScale);
+            widget->Follow(mapping, zoomScale);
     }
 }
 
@@ -78,10 +92,21 @@ void OverheadWidgets::ShowPopups()
 {
     for (const auto& [id, popup] : _postponed) {
         if (popup.Difference != 0)
-            Create<UnitHealthChangedVisualizer>("UnitHealthChangedVisualizer")
-                .Initialize(popup.Position, popup.Difference);
+            SparePopup().Initialize(popup.Position, popup.Difference,
+                                    [this](UnitHealthChangedVisualizer& spare) { _sparePopups.emplace_back(&spare); });
     }
     _postponed.Clear();
+}
+
+/// A battle makes popups by the hundred, so those that have risen are kept for the next.
+UnitHealthChangedVisualizer& OverheadWidgets::SparePopup()
+{
+    std::erase(_sparePopups, nullptr);
+    if (_sparePopups.empty())
+        return Create<UnitHealthChangedVisualizer>("UnitHealthChangedVisualizer");
+    UnitHealthChangedVisualizer* popup = _sparePopups.back();
+    _sparePopups.pop_back();
+    return *popup;
 }
 
 template <class T>

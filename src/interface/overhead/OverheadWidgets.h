@@ -28,6 +28,7 @@ private:
     void Awake() override;
     Routine FollowWorld();
     void ShowPopups();
+    UnitHealthChangedVisualizer& SparePopup();
     template <class T>
     T& Create(const char* templateName);
 
@@ -36,5 +37,7 @@ private:
 
     std::vector<Handle<OverheadWidget>> _widgets;
     std::vector<Handle<UnitInfoPanel>> _unitWidgets;
+    std::vector<Handle<UnitHealthChangedVisualizer>> _sparePopups;
+    std::vector<Handle<UnitInfoPanel>> _spareUnitWidgets;
     SerializableDictionary<std::string, Popup> _postponed;
 };

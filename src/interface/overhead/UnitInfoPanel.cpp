@@ -26,8 +26,11 @@ constexpr int SHAKES = 6;
 
 } // namespace
 
-void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference)
+void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference,
+                                             std::function<void(UnitHealthChangedVisualizer&)> isOver)
 {
+    _growth = 1;
+    _age = 0;
     _text = ToQt(fmt::format("{:+}", difference));
     _isDamage = difference < 0;
     const Vec3 start = _position = unitPosition + SETTINGS->PopupSpawnBias;
@@ -35,11 +38,17 @@ void UnitHealthChangedVisualizer::Initialize(Vec3 unitPosition, int difference)
         _position = start + SETTINGS->PopupMoveBias * progress;
         _age = progress;
     };
-    Animate(SETTINGS->PopupMoveDuration, rise).SetEase(Ease::InOutSine).OnComplete([this] { Destroy(); });
+    Animate(SETTINGS->PopupMoveDuration, rise).SetEase(Ease::InOutSine).OnComplete([this, isOver = std::move(isOver)] {
+        _growth = 0;
+        setVisible(false);
+        isOver(*this);
+    });
 }
 
-void UnitInfoPanel::Initialize(Unit& unit)
+void UnitInfoPanel::Initialize(Unit& unit, std::function<void(UnitInfoPanel&)> isOver)
 {
+    _isOver = std::move(isOver);
+    _growth = 1;
     _unit = &unit;
     unit.Updated.Subscribe(*this, &UnitInfoPanel::UpdateInfo);
     unit.HealthChanged.Subscribe(*this, &UnitInfoPanel::OnHealthChanged);
@@ -63,6 +72,26 @@ void UnitInfoPanel::UpdateInfo()
     _badgeColor = ToQt(_unit->Owner().Color());
     _hasSecondLife = !info.LethalDamageReceived;
     _killsBack = info.KillEnemyOnDie;
+}
+
+void UnitInfoPanel::OnDie()
+{
+    if (_unit) {
+        _unit->Updated.Unsubscribe(*this);
+        _unit->HealthChanged.Unsubscribe(*this);
+        _unit->Die.Unsubscribe(*this);
+    }
+    _fade.Stop();
+    _growing.Stop();
+    _reaction.Stop();
+    setOpacity(1);
+    _shake = 0;
+    _pulse = 0;
+    _growth = 0;
+    _unit = nullptr;
+    setVisible(false);
+    if (_isOver)
+        std::exchange(_isOver, nullptr)(*this);
 }
 
 void UnitInfoPanel::SetAlfaState(bool visible)

@@ -11,7 +11,8 @@ class UnitHealthChangedVisualizer : public OverheadWidget {
     QML_NAMED_ELEMENT(UnitHealthChangedVisualizerBase)
 
 public:
-    void Initialize(Vec3 unitPosition, int difference);
+    /// Rises from above the unit, then hides and is handed to `isOver`, to be shown again for another change.
+    void Initialize(Vec3 unitPosition, int difference, std::function<void(UnitHealthChangedVisualizer&)> isOver);
 
 private:
     TEMPLATE_VALUE(QString, text, {})
@@ -29,7 +30,8 @@ class UnitInfoPanel : public OverheadWidget {
     QML_NAMED_ELEMENT(UnitInfoPanelBase)
 
 public:
-    void Initialize(Unit& unit);
+    /// When the unit dies the widget hides and is handed to `isOver`, to serve another unit.
+    void Initialize(Unit& unit, std::function<void(UnitInfoPanel&)> isOver);
     void UpdateOwner();
     void UpdateInfo();
     void SetAlfaState(bool visible);
@@ -50,11 +52,12 @@ private:
 
     Vec3 WorldPoint() const override;
     void OnHealthChanged(int difference);
-    void OnDie() { Destroy(); }
+    void OnDie();
 
     Inject<EffectsManager> _effectsManager;
     Handle<Unit> _unit;
     Tween _fade;
     Tween _growing;
     Tween _reaction;
+    std::function<void(UnitInfoPanel&)> _isOver;
 };

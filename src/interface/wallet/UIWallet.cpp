@@ -90,16 +90,28 @@ void UIWallet::Awake()
 
 void UIWallet::LaunchCoin(Vec2 from, CurrencyType currency, float value, const Credit& credit)
 {
-    auto& coin = UiRoot::Create<Picture>("Picture", *_dynamicCurrencyParent);
+    Picture& coin = SpareCoin();
     coin.SetSprite(SETTINGS->Coins[currency]);
     PlaceCentre(coin, from);
     const Vec2 to = CentreOf(*PurseOf(currency).Icon);
     Animate(from, to, SETTINGS->MoveDuration, [&coin](Vec2 now) { PlaceCentre(coin, now); })
         .SetEase(SETTINGS->MoveEase)
         .OnComplete([=, this, &coin] {
-            coin.Destroy();
+            coin.setVisible(false);
+            _spareCoins.emplace_back(&coin);
             Land(currency, value, credit);
         });
+}
+
+Picture& UIWallet::SpareCoin()
+{
+    std::erase(_spareCoins, nullptr);
+    if (_spareCoins.empty())
+        return UiRoot::Create<Picture>("Picture", *_dynamicCurrencyParent);
+    Picture& coin = *_spareCoins.back();
+    _spareCoins.pop_back();
+    coin.setVisible(true);
+    return coin;
 }
 
 void UIWallet::Land(CurrencyType currency, float value, const Credit& credit)

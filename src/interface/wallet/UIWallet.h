@@ -1,6 +1,7 @@
 #pragma once
 
 #include "civilisations/fraction/CurrencyType.h"
+#include "framework/ui/base/Picture.h"
 #include "framework/ui/buttons/SimpleButton.h"
 #include "interface/wallet/WalletInfoPanel.h"
 #include "ports/WalletPort.h"
@@ -42,10 +43,12 @@ private:
 
     void Awake() override;
     void LaunchCoin(Vec2 from, CurrencyType currency, float value, const Credit& credit);
+    Picture& SpareCoin();
     void Land(CurrencyType currency, float value, const Credit& credit);
     void UpdateWallet(CurrencyType currency);
     Purse& PurseOf(CurrencyType currency) { return _purses.at(static_cast<size_t>(currency)); }
 
     std::array<Purse, 2> _purses;
+    std::vector<Handle<Picture>> _spareCoins; ///< Landed, hidden, and kept for the next flight.
     float _netIncome = 0;
 };

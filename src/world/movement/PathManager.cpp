@@ -123,6 +123,17 @@ bool PathManager::CheckPossibleReachDestination(HexDestination& from, HexDestina
     return &from != &to && std::ranges::find(reached, to.Node(), &ReachedNode::Node) != reached.end();
 }
 
+HexDestination* PathManager::FirstReachable(HexDestination& from, const Hexes& hexes, AgentType agentType)
+{
+    const NavigationGraph& graph = _graphManager->Graph();
+    std::vector<bool> isReached(graph.Nodes().size());
+    for (const ReachedNode& reached : graph.BreadthFirstSearch(*from.Node(), LONGEST_ROUTE, ReachOf(agentType)))
+        isReached[reached.Node->Index] = true;
+    const auto found = std::ranges::find_if(
+        hexes, [&](const HexDestination* hex) { return hex != &from && hex->Node() && isReached[hex->Node()->Index]; });
+    return found != hexes.end() ? *found : nullptr;
+}
+
 HexDestination* PathManager::GetNearesToDestination(HexDestination& from, HexDestination& to, Hexes& availableHexes)
 {
     std::erase(availableHexes, &from);

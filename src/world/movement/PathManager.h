@@ -43,6 +43,8 @@ public:
     Hexes GetAvailableDestinations(HexDestination& from, int distance, AgentType agentType, const Fraction& owner,
                                    Hexes& frendlyFilter);
     bool CheckPossibleReachDestination(HexDestination& from, HexDestination& to, AgentType agentType);
+    /// The first of the hexes for which CheckPossibleReachDestination holds, from one search; null for none.
+    HexDestination* FirstReachable(HexDestination& from, const Hexes& hexes, AgentType agentType);
 
     /// The free hex of the list that is nearest to `to`; none for an empty list. `from` is taken out of the list.
     static HexDestination* GetNearesToDestination(HexDestination& from, HexDestination& to, Hexes& availableHexes);

@@ -244,6 +244,9 @@ TEST_F(Movement, AComputerPlayerIsOfferedNeitherItsOwnHexesNorAnEmptyChoice)
                 ElementsAre(&Hex("d")));
     EXPECT_TRUE(paths.CheckPossibleReachDestination(Hex("a"), Hex("d"), AgentType::Ground));
     EXPECT_FALSE(paths.CheckPossibleReachDestination(Hex("a"), Hex("rival"), AgentType::GroundOcean));
+    const PathManager::Hexes targets{&Hex("a"), &Hex("rival"), &Hex("c"), &Hex("d")};
+    EXPECT_EQ(paths.FirstReachable(Hex("a"), targets, AgentType::Ground), &Hex("c"));
+    EXPECT_EQ(paths.FirstReachable(Hex("a"), {&Hex("a"), &Hex("rival")}, AgentType::Ground), nullptr);
 
     PathManager::Hexes choice{&Hex("a")};
     EXPECT_EQ(paths.GetNearesToDestination(Hex("a"), Hex("rival"), choice), nullptr);
