@@ -1,8 +1,10 @@
+#include "app/GlobalSOContainer.h"
 #include "autoplay/Referee.h"
 #include "autoplay/TestPlayer.h"
 #include "civilisations/cities/CityModifier.h"
 #include "civilisations/fraction/Fraction.h"
 #include "civilisations/fraction/Player.h"
+#include "session/setup/SessionSettingsContainer.h"
 #include "session/turns/PlayersManager.h"
 #include "support/InterfaceTest.h"
 #include "world/hexes/FractionHexModifier.h"
@@ -43,6 +45,18 @@ TEST_F(Autoplay, ASeedAlwaysGivesTheSameGameWhichCanBeLeftAndContinued)
     const PlayReport report = player.Play(1);
     EXPECT_EQ(report.turns, 7);
     EXPECT_NE(report.state_hash, hashes[0]);
+}
+
+TEST_F(Autoplay, AGameThatIsOverIsLeftForTheMenuWhereAnotherBegins)
+{
+    TestPlayer& player = Sit();
+    player.StartNewGame({.Mode = GameMode::Glory, .Difficulty = AIType::Light, .Players = 2});
+    GlobalSOContainer::Instance().CurrentSessionSettings->SetTurnsCount(1);
+    EXPECT_THAT(player.Play().outcome, testing::AnyOf(Outcome::win, Outcome::loss));
+
+    player.Leave();
+    EXPECT_NO_THROW(player.StartNewGame({.Culture = FractionType::Japan, .Map = MapType::Bay, .Players = 3}));
+    EXPECT_EQ(Container::Resolve<PlayersManager>().Fractions().size(), 3);
 }
 
 TEST_F(Autoplay, TheRefereeNoticesLandThatTwoCitiesClaim)

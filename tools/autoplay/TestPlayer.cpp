@@ -155,3 +155,9 @@ void TestPlayer::Quit()
     _hands.Quit();
     WaitForMenu();
 }
+
+void TestPlayer::Leave()
+{
+    _hands.Press("leaveGame");
+    WaitForMenu();
+}

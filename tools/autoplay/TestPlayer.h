@@ -51,6 +51,8 @@ public:
     PlayReport Play(std::optional<int> turns = std::nullopt);
     /// Leaves a game that is not over, keeping its save.
     void Quit();
+    /// From the leaderboard of a game that is over back to the menu.
+    void Leave();
 
     const Chronicle& GetChronicle() const { return _chronicle; }
 

@@ -8,6 +8,7 @@
 #include "scenes/CommandLine.h"
 
 #include <QTemporaryDir>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -54,9 +55,14 @@ PlayReport PlayAtRandom(const CommandLine& line, GameDriver& driver, std::uint64
     return {.outcome = goesOn ? Outcome::turn_limit : Outcome::stuck, .turns = monkey.Turns()};
 }
 
-PlayReport PlayOneGame(const CommandLine& line, GameDriver& driver)
+bool IsOver(Outcome outcome)
 {
-    const GameChoices choices = ChoicesOf(line);
+    return outcome == Outcome::win || outcome == Outcome::loss;
+}
+
+/// A game that is over is left on its leaderboard, unless the next round needs the menu.
+PlayReport PlayOneGame(const CommandLine& line, GameDriver& driver, const GameChoices& choices, bool backToMenu = false)
+{
     const std::optional<int> turns =
         line.isSet("turns") ? std::optional(line.Number("turns", 0, MOST_TURNS)) : std::nullopt;
 
@@ -72,16 +78,44 @@ PlayReport PlayOneGame(const CommandLine& line, GameDriver& driver)
         report = player.Play(turns);
     if (report.outcome == Outcome::turn_limit)
         player.Quit();
+    else if (backToMenu && IsOver(report.outcome))
+        player.Leave();
     PrintLine(player.GetChronicle());
     return report;
+}
+
+/// The game of a round of --varied. Each choice runs through its own list at its own pace, so that every map, culture,
+/// mode, difficulty and epoch has been played within the first nine rounds, every number of civilisations within
+/// twenty-one, and each in other company after that.
+GameChoices VariedChoices(int round)
+{
+    constexpr std::array MAPS{MapType::Pangea, MapType::InlandSea, MapType::Bay, MapType::Archipelago,
+                              MapType::Continents};
+    constexpr std::array CULTURES{FractionType::Greece,  FractionType::Aztec,  FractionType::Japan,
+                                  FractionType::Persia,  FractionType::Norway, FractionType::Rome,
+                                  FractionType::Germany, FractionType::Indian, FractionType::China};
+    constexpr std::array MODES{GameMode::Glory, GameMode::Domination};
+    constexpr std::array DIFFICULTIES{AIType::Light, AIType::Mid, AIType::Hard};
+    constexpr std::array PLAYERS{6, 5, 4, 3, 2};
+    constexpr std::array EPOCHS{0, 1};
+    const auto nth = [round](const auto& list, int pace = 1) { return list[round / pace % list.size()]; };
+    return {
+        .Culture = nth(CULTURES),
+        .Map = nth(MAPS),
+        .Mode = nth(MODES),
+        .Difficulty = nth(DIFFICULTIES),
+        .Players = nth(PLAYERS, MAPS.size()),
+        .Epoch = nth(EPOCHS, MODES.size()),
+    };
 }
 
 /// From the menu into a game and back, over and over.
 PlayReport PlayRounds(const CommandLine& line, GameDriver& driver)
 {
     PlayReport report{.outcome = Outcome::turn_limit};
-    for (int left = line.Number("rounds", 1, MOST_ROUNDS); left > 0 && report.outcome == Outcome::turn_limit; --left) {
-        report = PlayOneGame(line, driver);
+    const int rounds = line.Number("rounds", 1, MOST_ROUNDS);
+    for (int round = 0; round < rounds && (report.outcome == Outcome::turn_limit || IsOver(report.outcome)); ++round) {
+        report = PlayOneGame(line, driver, line.isSet("varied") ? VariedChoices(round) : ChoicesOf(line), true);
         PrintLine(MemoryUse::Now());
     }
     return report;
@@ -110,7 +144,7 @@ int Play(const CommandLine& line)
 
     PlayReport report = line.isSet("monkey")   ? PlayAtRandom(line, driver, options.Engine.Seed)
                         : line.isSet("rounds") ? PlayRounds(line, driver)
-                                               : PlayOneGame(line, driver);
+                                               : PlayOneGame(line, driver, ChoicesOf(line));
     report.faults = Faults::Count();
     PrintLine(report);
     return report.faults == 0 && report.outcome != Outcome::stuck ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -131,7 +165,8 @@ int main(int argc, char** argv)
         {"epoch", "0 or 1 (default: 0).", "N", "0"},
         {"turns", "Quits after this many more turns, leaving the save.", "N"},
         {"continue", "Continues the save in place of starting a new game."},
-        {"rounds", "With --turns: plays that many games, and prints the memory in use after each.", "N"},
+        {"rounds", "Plays that many games, back to the menu after each, and prints the memory in use then.", "N"},
+        {"varied", "With --rounds: a new game of other choices each round, through every map and culture."},
         {"monkey", "Gives that many random inputs in place of sensible play.", "N"},
         {"tutorial", "Plays the tutorial in place of a new game."},
         {"frame-jitter", "Plays on uneven frames, down to 10 a second."},
