@@ -57,6 +57,28 @@ TEST_F(SelectionPanels, ACityHiresOneUnitATurnForItsExactPrice)
     EXPECT_FALSE(Button("hire").IsAvailable());
 }
 
+TEST_F(SelectionPanels, ACityOpenedOnTheMapKeepsItsNameClearOfItsSheet)
+{
+    Start(MAP);
+    Tap("home");
+    QQuickItem* sheet = Driver().Find("citySheet");
+    ASSERT_NE(sheet, nullptr);
+
+    const QString name = QString::fromStdString(City("home").Name());
+    const auto isHome = [&](const QQuickItem* item) {
+        return item->objectName() == "cityWidget" && item->property("cityName").toString() == name;
+    };
+    const std::vector<QQuickItem*> shown = Driver().VisibleItems();
+    const auto widget = std::ranges::find_if(shown, isHome);
+    ASSERT_NE(widget, shown.end());
+
+    // The widget is a point over the city; its plate and army points hang from it.
+    const QRectF label = (*widget)->mapRectToScene((*widget)->childrenRect());
+    const QRectF panel = sheet->mapRectToScene(sheet->boundingRect());
+    EXPECT_LT(label.bottom(), panel.top()) << "the name is under the sheet";
+    EXPECT_GT(label.top(), 0);
+}
+
 TEST_F(SelectionPanels, AnOfferLeftOpenCannotTakeTheGoldBelowZero)
 {
     Start(MAP, {.Technologies{Mining, Masonry, IronWorking}});

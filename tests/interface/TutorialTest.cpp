@@ -6,6 +6,7 @@
 #include "support/InterfaceTest.h"
 
 #include <QByteArray>
+#include <QQuickItem>
 
 namespace {
 
@@ -18,6 +19,9 @@ protected:
         pupil.PressPlay();
         return pupil;
     }
+
+    /// Where the item and everything that hangs from it show.
+    static QRectF ShownRect(QQuickItem& item) { return item.mapRectToScene(item.boundingRect() | item.childrenRect()); }
 
     void EmptyDataFolder()
     {
@@ -39,6 +43,26 @@ TEST_F(Tutorial, LeadsANewPlayerToVictory)
     ASSERT_TRUE(Driver().WaitUntil([this] { return Driver().Find("leaveGame") != nullptr; }));
     Driver().Press("leaveGame");
     EXPECT_TRUE(Driver().WaitUntil([this] { return Driver().Find("rateUs") != nullptr; }));
+}
+
+TEST_F(Tutorial, ShowsEveryCityNameClearOfTheButtonsUnderTheThumb)
+{
+    Pupil pupil = Enrol();
+    for (int lesson = 1; pupil.WaitForLesson(); ++lesson) {
+        Driver().Wait(1);
+        const std::vector<QQuickItem*> shown = Driver().VisibleItems();
+        for (QQuickItem* button : shown) {
+            if (button->objectName() != "technologies" && button->objectName() != "endTurn")
+                continue;
+            for (QQuickItem* city : shown) {
+                if (city->objectName() == "cityWidget")
+                    EXPECT_FALSE(ShownRect(*city).intersects(ShownRect(*button)))
+                        << city->property("cityName").toString().toStdString() << " is under "
+                        << button->objectName().toStdString() << " at lesson " << lesson;
+            }
+        }
+        pupil.Tap();
+    }
 }
 
 TEST_F(Tutorial, CanBeFinishedAfterQuittingAtAnyTap)

@@ -13,6 +13,8 @@ const Tuning<CameraSettings> SETTINGS("scene/CameraContolller");
 
 constexpr float PLACED_DISTANCE = 0.1F;
 constexpr float PLACED_DEGREES = 0.1F;
+/// Below this the camera looks along the ground, and no step of the rig raises anything on the screen.
+constexpr float FLAT_GROUND = 1e-4F;
 
 Quat DefaultRotation()
 {
@@ -71,7 +73,7 @@ void CameraContolller::LateUpdate()
     // In real time, so that the glide keeps its pace while the computer players' steps are sped up.
     if (_isInitialized && !_isStopped && !SETTINGS->Fixed) {
         const float share = Clamp01(SETTINGS->Speed * Time::RealDelta());
-        Object().SetPosition(glm::mix(Object().Position(), ClampPosition(), share));
+        Object().SetPosition(glm::mix(Object().Position(), ClampPosition() + Framing(), share));
     }
     EaseRectangle();
 }
@@ -97,6 +99,23 @@ Vec3 CameraContolller::ClampPosition() const
     const Vec3 target = Target();
     return {Confine(target.x, _rectangle.XMin, _rectangle.XMax), target.y,
             Confine(target.z, _rectangle.ZMin, _rectangle.ZMax)};
+}
+
+/// The step along the ground from the point looked at to the rig, which raises that point on the screen by the
+/// focus height. Only the horizontal part of the camera's up moves anything on the ground.
+Vec3 CameraContolller::Framing() const
+{
+    const Vec3 up = _camera->Up();
+    const Vec3 alongGround{up.x, 0, up.z};
+    const float reach = glm::dot(alongGround, alongGround);
+    if (reach < FLAT_GROUND)
+        return Vec3{0};
+    return alongGround * (-SETTINGS->FocusHeight * _camera->OrthographicSize / reach);
+}
+
+Vec2 CameraContolller::FocusOnScreen() const
+{
+    return _camera->WorldToScreen(Object().Position() - Framing());
 }
 
 void CameraContolller::SetFollow(SceneObject& object, bool emmidiete)
@@ -127,7 +146,7 @@ void CameraContolller::LetGo(const SceneObject& object, Vec3 holdAt)
 
 void CameraContolller::MoveAtFollow()
 {
-    Object().SetPosition(Target());
+    Object().SetPosition(Target() + Framing());
 }
 
 void CameraContolller::OnDragDirectionNormolized(Vec3 direction)

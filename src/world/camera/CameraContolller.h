@@ -19,6 +19,9 @@ struct CameraSettings {
     Vec3 DefaultAngles{0};
     float DefaultDistance = 0;
     float StartSize = 0; ///< Orthographic: half of the height in view.
+    /// How far above the middle of the screen the rig holds what it looks at, as a share of half the height in
+    /// view, so that the panels along the bottom leave it in sight.
+    float FocusHeight = 0;
     MinMaxFloatValue FovLimits;
     float FOVDuration = 0;
     float MainMenuFOV = 0;
@@ -34,9 +37,9 @@ struct CameraSettings {
     std::vector<Vec3> ConfettiPlaces;
 };
 BOOST_DESCRIBE_STRUCT(CameraSettings, (),
-                      (DefaultAngles, DefaultDistance, StartSize, FovLimits, FOVDuration, MainMenuFOV, Speed,
-                       ClampSpeed, ChangeStateSpeed, ChangeRotateSpeed, PositionDuration, RotationDuration, Fixed,
-                       IndependentCamera, Confetti, ConfettiPlaces))
+                      (DefaultAngles, DefaultDistance, StartSize, FocusHeight, FovLimits, FOVDuration, MainMenuFOV,
+                       Speed, ClampSpeed, ChangeStateSpeed, ChangeRotateSpeed, PositionDuration, RotationDuration,
+                       Fixed, IndependentCamera, Confetti, ConfettiPlaces))
 
 /// The rig that carries the camera. It glides towards what it follows, or to where the player has dragged it.
 class CameraContolller final : public Component {
@@ -64,8 +67,10 @@ public:
     void MoveAtFollow();
     /// Moves the target by a step along the screen: x to the right, y up, in world units.
     void OnDragDirectionNormolized(Vec3 direction);
-    /// The target's position, kept inside the rectangle in force.
+    /// The target's position, kept inside the rectangle in force: the point that the rig looks at.
     Vec3 ClampPosition() const;
+    /// Where on the screen the rig holds the point that it looks at.
+    Vec2 FocusOnScreen() const;
     void Stop() { _isStopped = true; }
     void Move() { _isStopped = false; }
 
@@ -86,6 +91,7 @@ private:
     void Awake() override;
     void LateUpdate() override;
     Vec3 Target() const;
+    Vec3 Framing() const;
     void EaseRectangle();
     void ReturnToDefaultPoint(bool emmidiete);
     Routine MoveCameraTo(Handle<SceneObject> placement);

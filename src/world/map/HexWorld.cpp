@@ -1,5 +1,7 @@
 #include "world/map/HexWorld.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/drawing/Model.h"
 #include "engine/drawing/Sun.h"
 #include "world/camera/CameraArea.h"
 #include "world/camera/CameraAreaController.h"
@@ -15,6 +17,17 @@
 #include "world/visuals/ChangeForAndNight.h"
 #include "world/visuals/EffectsManager.h"
 
+namespace {
+
+struct OpenSeaSettings {
+    ModelName Model; ///< Its water lies a little below the ocean hexes'.
+};
+BOOST_DESCRIBE_STRUCT(OpenSeaSettings, (), (Model))
+
+const Tuning<OpenSeaSettings> OPEN_SEA("scene/OpenSea");
+
+} // namespace
+
 void InstallHexWorld(SceneObject& scene)
 {
     scene.Install<GraphManager>("Graph");
@@ -25,6 +38,11 @@ void InstallHexWorld(SceneObject& scene)
     SceneObject& light = scene.CreateChild("Light");
     light.Add<Sun>();
     light.Add<ChangeForAndNight>();
+
+    // Every map is an island in the middle of the world: past its edge the view meets the ocean, not a void.
+    SceneObject& sea = scene.CreateChild("Open sea");
+    sea.SetPosition({0, HEX_RESTING_HEIGHT, 0});
+    sea.Add<Model>(OPEN_SEA->Model);
 
     scene.Install<CameraArea>("Camera area");
     scene.Install<CameraAreaController>("Camera area controller");

@@ -27,6 +27,8 @@ protected:
     Vec2 OnScreen(const std::string& mark) const { return Rig().Camera().WorldToScreen(Hex(mark).Position()); }
     static float Off(Vec2 point, Vec2 expected) { return glm::distance(point, expected); }
     static Vec2 Middle() { return Input::Get().ScreenSize / 2.0F; }
+    /// Where the rig holds what it looks at.
+    static Vec2 Focus() { return Rig().FocusOnScreen(); }
 
     void Press(Vec2 point)
     {
@@ -78,7 +80,7 @@ TEST_F(CameraRig, TheGroundFollowsTheFingerAtAnyZoomAndWindowSize)
         Drag(-by);
     };
 
-    EXPECT_LT(Off(OnScreen("home"), Middle()), 0.1F);
+    EXPECT_LT(Off(OnScreen("home"), Focus()), 0.1F);
     expectFollowsFinger("at the start");
     TurnWheel(-100);
     expectFollowsFinger("zoomed out");
@@ -86,12 +88,32 @@ TEST_F(CameraRig, TheGroundFollowsTheFingerAtAnyZoomAndWindowSize)
     expectFollowsFinger("in a wide window");
 }
 
+TEST_F(CameraRig, WhatTheRigLooksAtStandsAboveTheMiddleByOneShareOfTheHeight)
+{
+    // The panels fill the bottom of the screen, so what the rig looks at is held higher, by the same share of the
+    // window's height whatever the zoom and the window.
+    const auto heightShare = [] { return (Middle().y - Focus().y) / Input::Get().ScreenSize.y; };
+    const float share = heightShare();
+    EXPECT_GT(share, 0.01F);
+    EXPECT_NEAR(Focus().x, Middle().x, 0.1F);
+
+    TurnWheel(-100);
+    Wait(1);
+    EXPECT_NEAR(heightShare(), share, 0.002F) << "zoomed out";
+    EXPECT_LT(Off(OnScreen("home"), Focus()), 0.1F) << "zoomed out";
+
+    Input::Get().ScreenSize = {1200, 900};
+    Wait(1);
+    EXPECT_NEAR(heightShare(), share, 0.002F) << "in a wide window";
+    EXPECT_LT(Off(OnScreen("home"), Focus()), 0.1F) << "in a wide window";
+}
+
 TEST_F(CameraRig, ADragStopsAtTheEdgeOfTheMap)
 {
     Drag({5000, 5000});
-    EXPECT_LT(Off(OnScreen("northWest"), Middle()), 1);
+    EXPECT_LT(Off(OnScreen("northWest"), Focus()), 1);
     Drag({-40, 0});
-    EXPECT_NEAR(OnScreen("northWest").x, Middle().x - 40, 3) << "nothing of the overshoot is kept";
+    EXPECT_NEAR(OnScreen("northWest").x, Focus().x - 40, 3) << "nothing of the overshoot is kept";
 }
 
 TEST_F(CameraRig, WheelAndPinchZoomWithinTheLimits)
@@ -106,7 +128,7 @@ TEST_F(CameraRig, WheelAndPinchZoomWithinTheLimits)
     EXPECT_LT(opened, 0.8F);
     Pinch(160, 130);
     EXPECT_GT(Rig().FovPercent(), opened);
-    EXPECT_LT(Off(OnScreen("home"), Middle()), 0.1F) << "two fingers do not drag";
+    EXPECT_LT(Off(OnScreen("home"), Focus()), 0.1F) << "two fingers do not drag";
 
     const float uncovered = Rig().FovPercent();
     Input::Get().WorldCovers = 1;
@@ -122,13 +144,13 @@ TEST_F(CameraRig, AFollowEndsWithItsObjectAndGivesWayToAFinger)
     Step();
     walker.Destroy();
     Wait(2);
-    EXPECT_LT(Off(OnScreen("rival"), Middle()), 1);
+    EXPECT_LT(Off(OnScreen("rival"), Focus()), 1);
 
     Press(Middle());
     Rig().SetFollow(Hex("home").Object(), true);
     Rig().SetPosition(Hex("home").Position());
     Wait(1);
-    EXPECT_LT(Off(OnScreen("rival"), Middle()), 1);
+    EXPECT_LT(Off(OnScreen("rival"), Focus()), 1);
 }
 
 TEST_F(CameraRig, ConfettiStopsAfterItsDuration)

@@ -1,6 +1,12 @@
 #include "engine/assets/Assets.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Model.h"
+#include "engine/input/Input.h"
+#include "engine/models/ModelAsset.h"
+#include "engine/models/ModelLibrary.h"
 #include "map-compiler/MapCompiler.h"
 #include "support/TestGame.h"
+#include "world/camera/CameraContolller.h"
 #include "world/hexes/HexCreator.h"
 #include "world/hexes/HexNeighbor.h"
 #include "world/hexes/ModifiableHex.h"
@@ -21,6 +27,24 @@ class MapLoading : public TestGame {
 protected:
     static MapCreator& Loader() { return Get<MapCreator>(); }
 };
+
+struct Bounds {
+    Vec3 Low{std::numeric_limits<float>::max()};
+    Vec3 High{std::numeric_limits<float>::lowest()};
+};
+
+/// Of the model at rest, in its own space.
+Bounds BoundsOf(const std::string& model)
+{
+    Bounds bounds;
+    for (const ModelPart& part : ModelLibrary::OfContent().Get(model).Parts) {
+        for (const MeshVertex& vertex : part.Shape ? part.Shape->Vertices : std::vector<MeshVertex>{}) {
+            bounds.Low = glm::min(bounds.Low, vertex.Position);
+            bounds.High = glm::max(bounds.High, vertex.Position);
+        }
+    }
+    return bounds;
+}
 
 } // namespace
 
@@ -114,4 +138,46 @@ TEST_F(MapLoading, AMapIsCutToTheRectangleBelowItsMarker)
     MapData cut;
     cut.SetHexes();
     EXPECT_THAT(cut.HexesPairs.Keys(), ElementsAre("1-0", "2-0", "1-1", "1-2", "2-2"));
+}
+
+TEST_F(MapLoading, TheOpenSeaLiesBelowTheWaterOfTheHexesAndReachesPastTheWidestViewOfEveryMap)
+{
+    Start(ISLE);
+    const auto isSea = [](const Model* model) { return model->Object().Name() == "Open sea"; };
+    const auto sea = std::ranges::find_if(Model::Active(), isSea);
+    ASSERT_NE(sea, Model::Active().end());
+    const Vec3 at = (*sea)->Object().Position();
+    const Bounds water = BoundsOf((*sea)->Name().Name);
+    const float level = at.y + water.High.y;
+
+    for (const std::string hex : {"terrain/Shallow", "terrain/Sea", "terrain/Ocean"})
+        EXPECT_LT(level, HEX_RESTING_HEIGHT + BoundsOf(hex).High.y) << "the open sea floods " << hex;
+
+    // Where the corners of a wide window meet the sea, seen from the point looked at, at the widest zoom.
+    CameraContolller& rig = Get<CameraContolller>();
+    Input::Get().ScreenSize = {2400, 1000};
+    rig.DoFieldOfView(std::numeric_limits<float>::max(), false);
+    Wait(2);
+    ASSERT_EQ(rig.FovPercent(), 1);
+    std::vector<Vec3> corners;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{2400, 0}, Vec2{0, 1000}, Vec2{2400, 1000}}) {
+        const Ray ray = rig.Camera().ScreenToRay(corner);
+        const Vec3 onSea = ray.Origin + ray.Direction * ((level - ray.Origin.y) / ray.Direction.y);
+        corners.push_back(onSea - rig.ClampPosition());
+    }
+
+    std::vector<Map> maps{Settings().MapsContainer->TutorialMap};
+    for (const auto& [type, preset] : Settings().MapsContainer->Maps)
+        maps.insert(maps.end(), preset.Maps.begin(), preset.Maps.end());
+    for (const Map& map : maps) {
+        const CameraAreaData area = MapCreator::LoadMapData(map.Self).CameraAreaData;
+        for (const Vec3 looked : {Vec3{area.XMin, 0, area.ZMin}, Vec3{area.XMax, 0, area.ZMax}}) {
+            for (const Vec3 corner : corners) {
+                const Vec3 seen = looked + corner;
+                EXPECT_TRUE(seen.x > at.x + water.Low.x && seen.x < at.x + water.High.x &&
+                            seen.z > at.z + water.Low.z && seen.z < at.z + water.High.z)
+                    << map.Self.File() << " shows past the sea at " << seen.x << ", " << seen.z;
+            }
+        }
+    }
 }
