@@ -49,7 +49,7 @@ private:
     TEMPLATE_VALUE(qreal, pulse, 0)
 
     Vec3 WorldPoint() const override;
-    void OnHealthChanged(int difference);
+    void OnHealthChanged(int requested);
     void OnDie() { Destroy(); }
 
     Inject<EffectsManager> _effectsManager;
