@@ -23,7 +23,26 @@ protected:
     int Count(const QString& name) { return std::stoi(TextOf(name)); }
 };
 
+/// A game played with the developer's overlays over it.
+class OverlaidGame : public GameplayTest {
+protected:
+    OverlaidGame() { Options.HasDeveloperTools = true; }
+};
+
 } // namespace
+
+TEST_F(OverlaidGame, LeaveTheCloseButtonOfADialogFree)
+{
+    Start(R"(
+m  m       m  m  m  m  m         m
+  m  m@:home m  m  m  m  m@:rival  m
+m  m       m  m  m  m  m         m
+)");
+    Tap("home");
+    Press("hireMeeleAttack");
+    SimpleButton& close = Button("hireDialogClose");
+    EXPECT_EQ(Driver().WidgetAt(Widget::CentreOf(close)), &close);
+}
 
 TEST_F(Overlays, TheLogCountsByKindAndCallsAttentionUntilItIsRead)
 {

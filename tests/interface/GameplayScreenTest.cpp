@@ -172,6 +172,26 @@ TEST_F(GameplayScreen, WoundsInOneFrameMakeOnePopupThatOutlivesTheUnit)
     EXPECT_THAT(Read("unitWidget", "health"), IsEmpty());
 }
 
+TEST_F(GameplayScreen, HealingFloatsOnlyTheHealthThatIsRestored)
+{
+    Start(VALLEY);
+    Unit& whole = Place(UnitType::Legioner, "near", Human());
+    Unit& scratched = Place(UnitType::Legioner, "south", Human());
+    ASSERT_GT(scratched.GetUnitInfo().HealPerTurn, 1);
+    const int health = scratched.GetUnitInfo().CurrentHealth;
+    Driver().Wait(1);
+    scratched.GetUnitFight().Wound(1);
+    Driver().Wait(3);
+    ASSERT_THAT(Read("healthPopup", "text"), IsEmpty());
+
+    PressEndTurn();
+    WaitForTurn(1);
+    Driver().Step(2);
+    EXPECT_THAT(Read("healthPopup", "text"), ElementsAre("+1"));
+    EXPECT_EQ(whole.GetUnitInfo().CurrentHealth, health);
+    EXPECT_EQ(scratched.GetUnitInfo().CurrentHealth, health);
+}
+
 TEST_F(GameplayScreen, OverheadWidgetsBetrayNothingInFogAndTakeNoTaps)
 {
     Start(VALLEY, {.HasFog = true});

@@ -292,6 +292,13 @@ TEST(Markup, ADarkNameIsLightenedOnlyInLightText)
     EXPECT_NEAR(shown.hue(), QColor("#2B3F8C").hue(), 3);
 }
 
+TEST(Markup, ColoursMayBeNamed)
+{
+    EXPECT_EQ(Label::styled("<color=red>Norway Defeet</color>", Qt::black),
+              R"(<font color="#ffff0000">Norway Defeet</font>)");
+    EXPECT_EQ(Label::styled("<color=nosuch>Norway</color>", Qt::black), R"(<font color="#ff000000">Norway</font>)");
+}
+
 TEST_F(SmallWidgets, APanelIgnoresRequestsWhileItMoves)
 {
     auto& panel = Show<BigPanel>("BigPanel { cGroup: page; Item { id: page } }");

@@ -12,10 +12,10 @@ DevModButtonBase {
     removeSavesButton: removeSaves
 
     Column {
-        anchors { right: parent.right; top: parent.top; topMargin: 166; rightMargin: 2 }
+        anchors { left: parent.left; top: parent.top; topMargin: 166; leftMargin: 2 }
         spacing: 2
 
-        RoundButton { id: tab; objectName: "devMenu"; anchors.right: parent.right; isGeneralButton: true; caption: "Developer mode"; sprite: "icons/controls/Tools"; color: root.isOn ? Theme.action : Theme.slateLight }
+        RoundButton { id: tab; objectName: "devMenu"; anchors.left: parent.left; isGeneralButton: true; caption: "Developer mode"; sprite: "icons/controls/Tools"; color: root.isOn ? Theme.action : Theme.slateLight }
         DevButton { id: switchMode; objectName: "devSwitch"; visible: root.isOpen; caption: root.isOn ? "Cheats off" : "Cheats on" }
         DevButton { id: hide; objectName: "devHide"; visible: root.isOpen; caption: "Hide" }
         DevButton { id: removeSaves; objectName: "devRemoveSaves"; visible: root.isOpen; caption: "Delete save"; color: Theme.danger }

@@ -9,7 +9,8 @@ Item {
     LogViewerSwitcher { id: switcher; viewer: viewer }
 
     Column {
-        anchors { right: parent.right; top: parent.top; topMargin: 62; rightMargin: 2 }
+        // Down the left edge, where no dialog keeps its close button.
+        anchors { left: parent.left; top: parent.top; topMargin: 62; leftMargin: 2 }
         spacing: 4
 
         FPS_Counter {

@@ -7,6 +7,8 @@
 #include "world/units/Unit.h"
 #include "world/visuals/EffectsManager.h"
 
+#include <algorithm>
+
 namespace {
 
 struct UnitInfoPanelSettings {
@@ -115,8 +117,13 @@ Vec3 UnitInfoPanel::WorldPoint() const
     return _unit->InfoPanelPoint().Position();
 }
 
-void UnitInfoPanel::OnHealthChanged(int difference)
+void UnitInfoPanel::OnHealthChanged(int requested)
 {
+    // The unit announces the healing it asks for before its health is capped, so a unit that is already whole would
+    // float a gain that never happens every turn. Show only the health that it can still take on.
+    const UnitInfo info = _unit->GetUnitInfo();
+    const int difference =
+        requested > 0 ? std::min(requested, std::max(0, info.GetHP() - info.CurrentHealth)) : requested;
     if (difference == 0 || !_unit->IsVisible())
         return;
     _reaction.Stop();

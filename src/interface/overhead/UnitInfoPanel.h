@@ -51,7 +51,7 @@ private:
     TEMPLATE_VALUE(qreal, pulse, 0)
 
     Vec3 WorldPoint() const override;
-    void OnHealthChanged(int difference);
+    void OnHealthChanged(int requested);
     void OnDie();
 
     Inject<EffectsManager> _effectsManager;

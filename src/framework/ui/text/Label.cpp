@@ -39,10 +39,14 @@ Color Lightened(Color color)
 
 QString Label::styled(const QString& text, const QColor& textColor)
 {
-    static const QRegularExpression COLOR("&lt;color=(#[0-9A-Fa-f]{8})&gt;");
+    // Texts name their colours in hexadecimal; the log's own messages also use plain names such as "yellow".
+    static const QRegularExpression COLOR("&lt;color=(#[0-9A-Fa-f]{8}|[A-Za-z]+)&gt;");
     QString markup = text.toHtmlEscaped();
     for (auto tag = COLOR.match(markup); tag.hasMatch(); tag = COLOR.match(markup)) {
-        const Color color = Color::Parse(tag.captured(1).toStdString()).value();
+        const QString name = tag.captured(1);
+        const QColor named(name);
+        const Color color = name.startsWith('#') ? Color::Parse(name.toStdString()).value()
+                                                 : FromQt(named.isValid() ? named : textColor);
         const QColor shown = ToQt(IsLight(FromQt(textColor)) ? Lightened(color) : color);
         markup.replace(tag.capturedStart(), tag.capturedLength(),
                        QString(R"(<font color="%1">)").arg(shown.name(QColor::HexArgb)));
