@@ -97,6 +97,7 @@ TEST_F(Economy, EachCultureChangesItsOwnFigures)
     favour(india, india.Upgrades);
     Asset<AztecFeature>("features/Aztec").OnePopulationIncomeMultiplier = 0.25F;
     Asset<ChinaFeature>("features/China")._citiesSettings = Settings().CitiesSettings;
+    Asset<JapanFeature>("features/Japan")._citiesSettings = Settings().CitiesSettings;
 
     const struct {
         FractionType Culture;
