@@ -2,6 +2,7 @@
 #include "framework/text/Locale.h"
 #include "framework/text/StringUtility.h"
 #include "interface/maintenance/MaintenanceRewardPanel.h"
+#include "interface/wallet/UIWallet.h"
 #include "session/turns/MaintenanceRewardSettings.h"
 #include "support/GameplayTest.h"
 #include "world/combat/UnitFight.h"
@@ -132,6 +133,18 @@ TEST_F(GameplayScreen, TheUpkeepWarningHoldsTheTurnUntilItIsAnswered)
     EXPECT_EQ(Turns().CurrentTurn(), 2);
     EXPECT_EQ(Gold(), Settings().MaintenanceRewardSettings->GoldReward);
     EXPECT_EQ(unit->GetUnitInfo().CurrentHealth, wounded);
+}
+
+TEST_F(GameplayScreen, TheIncomeBreakdownSignsBothFigures)
+{
+    Start(VALLEY);
+    Press("gold");
+    WaitUntil([this] { return Shows("walletInfo"); });
+    EXPECT_THAT(Read("upkeepFigure", "text"), ElementsAre("-0"));
+
+    Get<UIWallet>().SetGoldIncome(4.5F, 2);
+    EXPECT_THAT(Read("incomeFigure", "text"), ElementsAre("+4.5"));
+    EXPECT_THAT(Read("upkeepFigure", "text"), ElementsAre("-2"));
 }
 
 TEST_F(GameplayScreen, CoinsAreCreditedAsTheyLandEvenWhenTheirSourceIsGone)

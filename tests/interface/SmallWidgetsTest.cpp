@@ -299,6 +299,22 @@ TEST(Markup, ColoursMayBeNamed)
     EXPECT_EQ(Label::styled("<color=nosuch>Norway</color>", Qt::black), R"(<font color="#ff000000">Norway</font>)");
 }
 
+TEST(Markup, TheLastWordOfALineIsTiedToTheOneBefore)
+{
+    const QString tie = "&nbsp;";
+    const std::vector<std::pair<QString, QString>> cases{
+        {"Make a city grow.", "Make a city" + tie + "grow."},
+        {"Next city", "Next city"},
+        {"Victory!", "Victory!"},
+        {"One two three\nfour five six ", "One two" + tie + "three<br>four five" + tie + "six "},
+        {"Peace with <color=#2B3F8CFF>Norway</color> now",
+         "Peace with <font color=\"#ff2b3f8c\">Norway</font>" + tie + "now"},
+        {"次の建設は無料。", "次の建設は無料。"},
+    };
+    for (const auto& [text, markup] : cases)
+        EXPECT_EQ(Label::styled(text, Qt::black), markup) << text.toStdString();
+}
+
 TEST_F(SmallWidgets, APanelIgnoresRequestsWhileItMoves)
 {
     auto& panel = Show<BigPanel>("BigPanel { cGroup: page; Item { id: page } }");

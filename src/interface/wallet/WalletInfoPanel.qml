@@ -30,10 +30,10 @@ WalletInfoPanelBase {
 
             Picture { sprite: "icons/figures/Income" }
             Label { key: "SID_INCOME" }
-            Label { id: income; Layout.alignment: Qt.AlignRight; color: Theme.good }
+            Label { id: income; objectName: "incomeFigure"; Layout.alignment: Qt.AlignRight; color: Theme.good }
             Picture { sprite: "icons/figures/Upkeep" }
             Label { key: "SID_ARMY_UPKEEP" }
-            Label { id: upkeep; Layout.alignment: Qt.AlignRight; color: Theme.bad }
+            Label { id: upkeep; objectName: "upkeepFigure"; Layout.alignment: Qt.AlignRight; color: Theme.bad }
         }
     }
 }

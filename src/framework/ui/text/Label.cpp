@@ -35,13 +35,29 @@ Color Lightened(Color color)
     return color;
 }
 
+constexpr QChar NO_BREAK_SPACE(0x00A0);
+
+/// Ties each paragraph's last word to the one before it, so that wrapping never leaves a word alone on the last
+/// line. A paragraph of two words keeps its one place to break.
+QString WithLastWordsTied(const QString& text)
+{
+    QStringList paragraphs = text.split('\n');
+    for (QString& paragraph : paragraphs) {
+        const QString words = paragraph.trimmed();
+        if (words.count(' ') < 2)
+            continue;
+        paragraph[paragraph.indexOf(words) + words.lastIndexOf(' ')] = NO_BREAK_SPACE;
+    }
+    return paragraphs.join('\n');
+}
+
 } // namespace
 
 QString Label::styled(const QString& text, const QColor& textColor)
 {
     // Texts name their colours in hexadecimal; the log's own messages also use plain names such as "yellow".
     static const QRegularExpression COLOR("&lt;color=(#[0-9A-Fa-f]{8}|[A-Za-z]+)&gt;");
-    QString markup = text.toHtmlEscaped();
+    QString markup = WithLastWordsTied(text).toHtmlEscaped();
     for (auto tag = COLOR.match(markup); tag.hasMatch(); tag = COLOR.match(markup)) {
         const QString name = tag.captured(1);
         const QColor named(name);
@@ -54,7 +70,8 @@ QString Label::styled(const QString& text, const QColor& textColor)
     return markup.replace("&lt;/color&gt;", "</font>")
         .replace("&lt;b&gt;", "<b>")
         .replace("&lt;/b&gt;", "</b>")
-        .replace('\n', "<br>");
+        .replace('\n', "<br>")
+        .replace(NO_BREAK_SPACE, "&nbsp;"); // styled text takes the bare character for a space like any other
 }
 
 void Label::Awake()
