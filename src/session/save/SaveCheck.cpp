@@ -195,6 +195,10 @@ private:
                 "unit {} does not fight as its type does", unit.ID);
         Require(_living.contains(unit.CultureType), "unit {} has no living owner", unit.ID);
         Require(_occupied.insert(Hex(unit.HexId).ID).second, "two units stand on hex {}", unit.HexId);
+        // The human's units lift the fog wherever they go, and a restored one lifts none: in the fog it could never
+        // be tapped again.
+        Require(unit.CultureType != _session.AliveCivilizations.front().CultureType || Hex(unit.HexId).IsUnlocked,
+                "the human's unit {} stands in the fog", unit.ID);
 
         const auto home = _cityOwners.find(unit.CityId);
         Require(unit.CityId.empty() || (home != _cityOwners.end() && home->second == unit.CultureType),

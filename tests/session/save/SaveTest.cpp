@@ -143,6 +143,12 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a fire nowhere", [](S s) { s.AliveCivilizations[0].Statuses.ValueAt(0).TargetHexes.Add("nowhere", {}); }},
         {"two units on a hex", [](S s) { s.Units[1].HexId = s.Units[0].HexId; }},
         {"a unit nowhere", [](S s) { s.Units[0].HexId = "nowhere"; }},
+        {"the human's unit in the fog",
+         [](S s) {
+             const FractionType human = s.AliveCivilizations[0].CultureType;
+             const auto unit = std::ranges::find(s.Units, human, &SerializableUnit::CultureType);
+             s.HexesPairs[unit->HexId].IsUnlocked = false;
+         }},
         {"a unit of the defeated", [](S s) { s.Units[0].CultureType = FractionType::Aztec; }},
         {"a unit of no kind", [](S s) { s.Units[0].UnitType = s.Units[0].Info.UnitType = UnitType::Base; }},
         {"a home that is no city", [](S s) { s.Units[0].CityId = s.Units[0].HexId; }},
