@@ -10,6 +10,8 @@ PLAY_PACKAGES=(
 )
 CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev python3 xvfb xauth)
 CI_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy-16)
+# Only for rendering content/audio anew; the game plays the committed files.
+AUDIO_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
