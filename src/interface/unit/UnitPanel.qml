@@ -52,7 +52,15 @@ UnitPanelBase {
             Order { id: capture; face { objectName: "capture"; key: "SID_CAPTURE"; sprite: "icons/actions/Capture" } }
             Order { id: loot; face { objectName: "loot"; key: "SID_LOOT"; sprite: "icons/actions/Loot" } }
             Order { id: upgrade; face { objectName: "upgradeUnit"; key: "SID_UPGRADE"; sprite: "icons/actions/Upgrade" } }
-            Order { id: disband; face { objectName: "disband"; key: "SID_DISBAND"; sprite: "icons/actions/Disband" } }
+            // Disband keeps to the far end, so that a tap meant for a city's first hire does not land on it.
+            Item { Layout.fillWidth: true; visible: !capture.visible && !loot.visible && !upgrade.visible }
+            Order {
+                id: disband
+
+                Layout.fillWidth: false
+                Layout.preferredWidth: 96
+                face { objectName: "disband"; key: "SID_DISBAND"; sprite: "icons/actions/Disband" }
+            }
         }
     }
 }
