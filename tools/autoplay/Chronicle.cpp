@@ -8,6 +8,7 @@
 #include "civilisations/improvements/HexUpgrade.h"
 #include "civilisations/improvements/IsImprovmentChecker.h"
 #include "civilisations/technology/FractionProgress.h"
+#include "framework/utilities/ListSupport.h"
 #include "session/turns/PlayersManager.h"
 #include "session/turns/StepByStepManager.h"
 #include "world/hexes/HexDestination.h"
@@ -26,9 +27,13 @@ int ImprovementsOf(const Fraction& civilization)
 
 bool IsAtWar(const Fraction& civilization)
 {
-    return std::ranges::any_of(Container::Resolve<PlayersManager>().Fractions(), [&](const Fraction* other) {
-        return other != &civilization && Container::Resolve<DiplomacyManager>().HasWarStatus(civilization, *other);
-    });
+    // A save need keep no relation with the defeated, so only the living are asked.
+    const PlayersManager& players = Container::Resolve<PlayersManager>();
+    const auto isAlive = [&players](const Fraction& one) { return !Contains(players.DefeetedFractions(), &one); };
+    return isAlive(civilization) && std::ranges::any_of(players.Fractions(), [&](const Fraction* other) {
+               return other != &civilization && isAlive(*other) &&
+                      Container::Resolve<DiplomacyManager>().HasWarStatus(civilization, *other);
+           });
 }
 
 void Update(CivilisationChronicle& entry, const Fraction& civilization)
