@@ -76,9 +76,10 @@ void ContactSheets::WriteIcons(const QString& folder, const QStringList& names)
 {
     const int side = CellSizeOr(ICON_CELL);
     std::vector<Cell> cells;
+    IconPainter painter;
     for (const QString& name : names) {
         const std::filesystem::path file = _content / (folder + '/' + name + ".svg").toStdString();
-        Attempt([&] { cells.push_back({name, DrawIcon(file, {side, side})}); });
+        Attempt([&] { cells.push_back({name, painter.Draw(file, {side, side})}); });
     }
     Save(folder, cells, side);
 }

@@ -48,15 +48,18 @@ void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& found)
 {
     item.ensurePolished();
     found.push_back(&item);
-    QList<QQuickItem*> children = item.childItems();
+    // Hidden children are left out before sorting: the widgets over the world are mostly out of view.
+    std::vector<QQuickItem*> children;
+    for (QQuickItem* child : item.childItems()) {
+        if (child->isVisible())
+            children.push_back(child);
+    }
     const auto isBelow = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
     // Most siblings share their z, and sorting would copy the list for nothing.
     if (!std::is_sorted(children.cbegin(), children.cend(), isBelow))
         std::stable_sort(children.begin(), children.end(), isBelow);
-    for (QQuickItem* child : children) {
-        if (child->isVisible())
-            CollectVisible(*child, found);
-    }
+    for (QQuickItem* child : children)
+        CollectVisible(*child, found);
     item.ensurePolished();
 }
 

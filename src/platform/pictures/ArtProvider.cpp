@@ -1,13 +1,14 @@
 #include "platform/pictures/ArtProvider.h"
 
 #include "engine/records/JsonView.h"
-#include "platform/pictures/IconPicture.h"
 #include "platform/pictures/ModelPicture.h"
 
 namespace {
 
 constexpr qsizetype CACHE_BYTES = qsizetype{16} << 20;
 constexpr int USUAL_MODEL_SIDE = 128;
+/// Larger than any screen; a side beyond it is a mistake, and drawing it would take the memory.
+constexpr int MOST_SIDE = 8192;
 constexpr std::string_view MODELS = "models/";
 constexpr std::string_view ICONS = "icons/";
 
@@ -48,16 +49,32 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
 
 QImage ArtProvider::Draw(const QString& id, QSize size)
 {
-    const QStringList pieces = id.split("?tint=");
-    const std::string sprite = pieces.front().toStdString();
-    const QColor tint = pieces.size() > 1 ? QColor('#' + pieces.back()) : Qt::white;
-    if (!tint.isValid())
-        throw RecordError(id.toStdString() + ": expected the tint as RRGGBB");
+    const qsizetype queryStart = id.indexOf('?');
+    const std::string sprite = id.left(queryStart).toStdString();
+    QColor tint = Qt::white;
+    for (const QString& pair : id.mid(queryStart < 0 ? id.size() : queryStart + 1).split('&', Qt::SkipEmptyParts)) {
+        const QString value = pair.section('=', 1);
+        if (pair.startsWith("tint=")) {
+            tint = QColor('#' + value);
+            if (!tint.isValid())
+                throw RecordError(id.toStdString() + ": expected the tint as RRGGBB");
+        } else if (pair.startsWith("size=")) {
+            const QStringList sides = value.split('x');
+            bool isWide = false;
+            bool isTall = false;
+            size = sides.size() == 2 ? QSize(sides[0].toInt(&isWide), sides[1].toInt(&isTall)) : QSize();
+            if (!isWide || !isTall || size.width() <= 0 || size.height() <= 0 || size.width() > MOST_SIDE ||
+                size.height() > MOST_SIDE)
+                throw RecordError(id.toStdString() + ": expected the size as WIDTHxHEIGHT, in pixels");
+        } else {
+            throw RecordError(id.toStdString() + ": expected only a tint and a size after the name");
+        }
+    }
 
     if (sprite.starts_with(MODELS))
         return DrawModel(sprite.substr(MODELS.size()), ModelSize(size), tint);
     if (sprite.starts_with(ICONS))
-        return DrawIcon(_content / (sprite + ".svg"), size, tint);
+        return _icons.Draw(_content / (sprite + ".svg"), size, tint);
     throw RecordError(sprite + ": expected a sprite under icons/ or models/");
 }
 

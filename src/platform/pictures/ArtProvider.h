@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/models/ModelLibrary.h"
+#include "platform/pictures/IconPicture.h"
 
 #include <QCache>
 #include <QQuickImageProvider>
@@ -8,8 +9,9 @@
 #include <filesystem>
 #include <mutex>
 
-/// Serves sprites to QML as "image://art/icons/NAME" and "image://art/models/NAME". Either may be followed by
-/// "?tint=RRGGBB", which is a model's tint and multiplies an icon.
+/// Serves sprites to QML as "image://art/icons/NAME" and "image://art/models/NAME". Either may be followed by a query
+/// of "tint=RRGGBB", which is a model's tint and multiplies an icon, and "size=WxH" in pixels, which takes the place of
+/// the size that the image asks for; as in "image://art/models/NAME?size=64x64&tint=FF0000".
 class ArtProvider : public QQuickImageProvider {
 public:
     static constexpr const char* NAME = "art";
@@ -26,5 +28,6 @@ private:
     std::filesystem::path _content;
     std::mutex _mutex;    ///< Asynchronous images are asked for on a thread of Qt's.
     ModelLibrary _models; ///< Not the game's own, which belongs to the main thread.
+    IconPainter _icons;
     QCache<QString, QImage> _cache;
 };

@@ -31,10 +31,18 @@ void Multiply(QImage& image, QColor tint)
 
 } // namespace
 
-QImage DrawIcon(const std::filesystem::path& file, QSize size, QColor tint)
+QImage IconPainter::Draw(const std::filesystem::path& file, QSize size, QColor tint)
 {
     QImageReader reader(QString::fromStdString(file.string()), "svg");
-    reader.setScaledSize(Fitted(reader.size(), size));
+    // Asking the reader for the size parses the whole file once more before the drawing parses it again.
+    auto natural = _naturalSizes.find(file);
+    if (natural == _naturalSizes.end()) {
+        const QSize read = reader.size();
+        if (!read.isValid())
+            throw RecordError(file.string() + ": expected an SVG picture");
+        natural = _naturalSizes.emplace(file, read).first;
+    }
+    reader.setScaledSize(Fitted(natural->second, size));
     QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         throw RecordError(file.string() + ": expected an SVG picture");

@@ -31,10 +31,19 @@ Vec3 Crossing(Vec3 upper, Vec3 lower, float y)
 
 } // namespace
 
-Raster::Raster(QSize size)
-    : _size(size),
-      _samples(IndexOf(0, size.height()), {.Premultiplied = 0, .Depth = std::numeric_limits<float>::lowest()})
-{}
+thread_local std::vector<Raster::Sample> Raster::_spareSamples;
+
+Raster::Raster(QSize size) : _size(size)
+{
+    _samples.swap(_spareSamples);
+    _samples.assign(IndexOf(0, size.height()), {.Premultiplied = 0, .Depth = std::numeric_limits<float>::lowest()});
+}
+
+Raster::~Raster()
+{
+    if (_samples.capacity() > _spareSamples.capacity())
+        _samples.swap(_spareSamples);
+}
 
 size_t Raster::IndexOf(int column, int row) const
 {
@@ -61,10 +70,16 @@ void Raster::FillRow(int row, Vec3 from, Vec3 to, QRgb premultiplied)
         std::swap(from, to);
 
     const int seeThrough = OPAQUE - qAlpha(premultiplied);
+    const int begin = FirstSampleFrom(from.x, _size.width());
     const int end = FirstSampleFrom(to.x, _size.width());
-    for (int column = FirstSampleFrom(from.x, _size.width()); column < end; ++column) {
-        const float depth = glm::mix(from.z, to.z, (static_cast<float>(column) + 0.5F - from.x) / (to.x - from.x));
-        Sample& sample = _samples[IndexOf(column, row)];
+    if (begin >= end)
+        return;
+    const float depthPerSample = (to.z - from.z) / (to.x - from.x);
+    const float firstDepth = from.z + (static_cast<float>(begin) + 0.5F - from.x) * depthPerSample;
+    Sample* const samples = &_samples[IndexOf(begin, row)];
+    for (int i = 0; i < end - begin; ++i) {
+        const float depth = firstDepth + static_cast<float>(i) * depthPerSample;
+        Sample& sample = samples[i];
         if (depth < sample.Depth)
             continue;
         if (seeThrough == 0)
@@ -77,15 +92,29 @@ void Raster::FillRow(int row, Vec3 from, Vec3 to, QRgb premultiplied)
 QImage Raster::Resolve(int samplesPerSide) const
 {
     QImage image(_size / samplesPerSide, QImage::Format_ARGB32_Premultiplied);
+    // A sum of n samples is divided by n through a multiplication, which is exact for every sum of up to n channels
+    // of 255 while n is under 64.
+    constexpr int SHIFT = 20;
+    const auto count = static_cast<uint32_t>(samplesPerSide * samplesPerSide);
+    const uint32_t reciprocal = ((1U << SHIFT) + count - 1) / count;
+    const auto average = [reciprocal](uint32_t sum) { return (sum * reciprocal) >> SHIFT; };
+    std::vector<glm::uvec4> sums(static_cast<size_t>(image.width()));
     for (int y = 0; y < image.height(); ++y) {
+        std::ranges::fill(sums, glm::uvec4{0});
+        for (int row = y * samplesPerSide; row < (y + 1) * samplesPerSide; ++row) {
+            const Sample* sample = &_samples[IndexOf(0, row)];
+            for (glm::uvec4& sum : sums) {
+                for (int i = 0; i < samplesPerSide; ++i, ++sample) {
+                    const QRgb pixel = sample->Premultiplied;
+                    sum += glm::uvec4{qRed(pixel), qGreen(pixel), qBlue(pixel), qAlpha(pixel)};
+                }
+            }
+        }
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            glm::ivec4 sum{0};
-            for (int row = y * samplesPerSide; row < (y + 1) * samplesPerSide; ++row) {
-                for (int column = x * samplesPerSide; column < (x + 1) * samplesPerSide; ++column)
-                    sum += Unpack(_samples[IndexOf(column, row)].Premultiplied);
-            }
-            pixels[x] = Pack(sum / (samplesPerSide * samplesPerSide));
+            const glm::uvec4& sum = sums[static_cast<size_t>(x)];
+            pixels[x] = qRgba(static_cast<int>(average(sum.r)), static_cast<int>(average(sum.g)),
+                              static_cast<int>(average(sum.b)), static_cast<int>(average(sum.a)));
         }
     }
     return image;

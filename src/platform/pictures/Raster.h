@@ -11,6 +11,9 @@
 class Raster {
 public:
     explicit Raster(QSize size);
+    ~Raster();
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
 
     /// Corners are in samples, with a greater z nearer. A translucent triangle hides nothing that is drawn after it.
     void Fill(std::array<Vec3, 3> corners, Vec4 rgba);
@@ -23,6 +26,10 @@ private:
         QRgb Premultiplied;
         float Depth;
     };
+
+    /// A picture's samples run to megabytes. Each thread keeps the largest grid that it has drawn on, which spares
+    /// the system from handing over fresh zeroed pages for every picture.
+    static thread_local std::vector<Sample> _spareSamples;
 
     void FillRow(int row, Vec3 from, Vec3 to, QRgb premultiplied);
     size_t IndexOf(int column, int row) const;

@@ -4,10 +4,49 @@
 
 #include <cmath>
 
+Picture::Picture()
+{
+    connect(this, &Picture::spriteChanged, this, &QQuickItem::polish);
+    connect(this, &Picture::tintChanged, this, &QQuickItem::polish);
+}
+
 void Picture::Awake()
 {
     // In steps, so that dragging the window's edge does not draw every picture anew each frame.
-    const auto followScreen = [this] { _pixelsPerPoint = std::ceil(Input::Get().PixelsPerPoint * 2) / 2; };
+    const auto followScreen = [this] {
+        _pixelsPerPoint = std::ceil(Input::Get().PixelsPerPoint * 2) / 2;
+        polish();
+    };
     Input::Get().ScreenChanged.Subscribe(*this, followScreen);
     followScreen();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Widget::geometryChange(now, before);
+    if (now.size() != before.size())
+        polish();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Widget::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue)
+        polish();
+}
+
+void Picture::updatePolish()
+{
+    if (_sprite->isEmpty()) {
+        _request = QString();
+        return;
+    }
+    const auto pixels = [this](qreal points) { return static_cast<int>(std::ceil(points * _pixelsPerPoint)); };
+    const QSize size(pixels(width()), pixels(height()));
+    if (!isVisible() || size.isEmpty())
+        return;
+    QString request = QString("image://art/%1?size=%2x%3").arg(*_sprite).arg(size.width()).arg(size.height());
+    if (_tint->alpha() > 0)
+        request += "&tint=" + _tint->name(QColor::HexRgb).mid(1);
+    _request = request;
 }

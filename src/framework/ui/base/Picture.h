@@ -9,16 +9,29 @@ class Picture : public Widget {
     QML_NAMED_ELEMENT(PictureBase)
 
 public:
+    Picture();
+
     void SetSprite(const Sprite& sprite) { _sprite = ToQt(sprite.Name); }
     Sprite GetSprite() const { return _sprite->toStdString(); }
 
     /// Paints a model's tinted parts, and multiplies an icon.
     void SetTint(Color tint) { _tint = ToQt(tint); }
 
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+
 private:
     TEMPLATE_VALUE(QString, sprite, {})
     TEMPLATE_VALUE(QColor, tint, Qt::transparent)
-    TEMPLATE_VALUE(qreal, pixelsPerPoint, 0)
+
+    /// The image that is shown. It is chosen when the picture is polished, once its layout has settled, so that a
+    /// picture is drawn once at its final size and tint rather than at every step on the way there. A picture that
+    /// is hidden keeps what it has drawn, and one that has never been shown draws nothing.
+    TEMPLATE_VALUE(QString, request, {})
 
     void Awake() override;
+
+    qreal _pixelsPerPoint = 0;
 };
