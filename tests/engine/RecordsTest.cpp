@@ -34,6 +34,7 @@ TEST(Records, TheStoredFormHasBaseFieldsFirstAndDictionariesAsTwoArrays)
     const Forge forge{{"A"}, 1, 0.1F, {1, 2, 3}, {{Metal::Iron, {4}}}};
     EXPECT_EQ(ToJson(forge), R"({"Name":"A","Heat":1,"Gold":0.1,"Place":{"x":1,"y":2,"z":3},)"
                              R"("Bars":{"_keys":[1],"_values":[[4]]},"Rival":null})");
+    EXPECT_EQ(ToJson(Thing{"\"a\\b\n"}), R"({"Name":"\"a\\b\u000a"})");
 }
 
 TEST(Records, AwkwardValuesSurviveARoundTrip)

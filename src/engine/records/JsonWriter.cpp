@@ -68,14 +68,20 @@ void JsonWriter::String(std::string_view value)
 {
     BeginValue();
     _text += '"';
-    for (const char character : value) {
-        if (static_cast<unsigned char>(character) < ' ') {
-            _text += fmt::format("\\u{:04x}", static_cast<int>(character));
-            continue;
-        }
-        if (character == '"' || character == '\\')
-            _text += '\\';
-        _text += character;
+    const auto isPlain = [](char character) {
+        return static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\';
+    };
+    // Runs of plain characters, which are nearly all of them, are copied whole.
+    for (auto next = value.begin(); next != value.end();) {
+        const auto plainEnd = std::find_if_not(next, value.end(), isPlain);
+        _text.append(next, plainEnd);
+        if (plainEnd == value.end())
+            break;
+        if (static_cast<unsigned char>(*plainEnd) < ' ')
+            _text += fmt::format("\\u{:04x}", static_cast<int>(*plainEnd));
+        else
+            _text += {'\\', *plainEnd};
+        next = plainEnd + 1;
     }
     _text += '"';
 }

@@ -6,6 +6,8 @@
 
 Picture::Picture()
 {
+    // It takes no presses, and so is passed over in the search for what a press reaches, as a label is.
+    setEnabled(false);
     connect(this, &Picture::spriteChanged, this, &QQuickItem::polish);
     connect(this, &Picture::tintChanged, this, &QQuickItem::polish);
 }

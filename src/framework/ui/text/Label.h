@@ -10,6 +10,10 @@ class Label : public Widget {
     QML_NAMED_ELEMENT(LabelBase)
 
 public:
+    /// A label takes no presses. Disabled, it is passed over at once in Qt's search for what a press reaches, which
+    /// would otherwise map every touch into every text on the screen.
+    explicit Label(QQuickItem* parent = nullptr) : Widget(parent) { setEnabled(false); }
+
     virtual void SetText(std::string_view text) { _text = ToQt(text); }
     std::string Text() const { return _text->toStdString(); }
     void SetColor(Color color) { _color = ToQt(color); }
