@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 
 #include <cmath>
+#include <utility>
 
 Picture::Picture()
 {
@@ -47,8 +48,13 @@ void Picture::updatePolish()
     const QSize size(pixels(width()), pixels(height()));
     if (!isVisible() || size.isEmpty())
         return;
-    QString request = QString("image://art/%1?size=%2x%3").arg(*_sprite).arg(size.width()).arg(size.height());
-    if (_tint->alpha() > 0)
-        request += "&tint=" + _tint->name(QColor::HexRgb).mid(1);
+    // Widgets over the world are shown and hidden all the time as the view moves, and polished each time.
+    const Shown shown{*_sprite, *_tint, size};
+    if (std::exchange(_shown, shown) == shown && !_request->isEmpty())
+        return;
+    QString request =
+        "image://art/" + shown.Sprite + "?size=" + QString::number(size.width()) + 'x' + QString::number(size.height());
+    if (shown.Tint.alpha() > 0)
+        request += "&tint=" + shown.Tint.name(QColor::HexRgb).mid(1);
     _request = request;
 }

@@ -33,5 +33,13 @@ private:
 
     void Awake() override;
 
+    struct Shown {
+        QString Sprite;
+        QColor Tint;
+        QSize Size;
+        bool operator==(const Shown&) const = default;
+    };
+
     qreal _pixelsPerPoint = 0;
+    Shown _shown;
 };
