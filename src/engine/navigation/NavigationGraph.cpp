@@ -64,7 +64,8 @@ GraphNode* NavigationGraph::GetNearest(Vec3 position)
 }
 
 std::vector<ReachedNode> NavigationGraph::BreadthFirstSearch(const GraphNode& start, int depth, TagMask tags,
-                                                             std::span<const GraphNode* const> excluded) const
+                                                             std::span<const GraphNode* const> excluded,
+                                                             const GraphNode* until) const
 {
     std::vector<bool> isClosed(_nodes.size());
     for (const GraphNode* node : excluded)
@@ -78,11 +79,15 @@ std::vector<ReachedNode> NavigationGraph::BreadthFirstSearch(const GraphNode& st
         reached.push_back({&node, steps});
     };
 
+    const auto isOver = [&] { return until && !reached.empty() && reached.back().Node == until; };
     visit(start, 0);
-    for (size_t next = 0; next < reached.size() && reached[next].Steps < depth; ++next) {
+    for (size_t next = 0; next < reached.size() && reached[next].Steps < depth && !isOver(); ++next) {
         const auto [node, steps] = reached[next];
-        for (const GraphNode* neighbour : node->Connections)
+        for (const GraphNode* neighbour : node->Connections) {
             visit(*neighbour, steps + 1);
+            if (isOver())
+                break;
+        }
     }
     return reached;
 }

@@ -61,8 +61,10 @@ public:
     GraphNode* GetNearest(Vec3 position);
 
     /// The nodes within `depth` steps, in the order reached. The start is tested like any other node and comes first.
+    /// The search ends early once it reaches `until`, which then comes last.
     std::vector<ReachedNode> BreadthFirstSearch(const GraphNode& start, int depth, TagMask tags,
-                                                std::span<const GraphNode* const> excluded = {}) const;
+                                                std::span<const GraphNode* const> excluded = {},
+                                                const GraphNode* until = nullptr) const;
 
     /// A shortest way, both ends included; empty when there is none. The start may be left whatever its tag.
     std::vector<const GraphNode*> FindPath(const GraphNode& from, const GraphNode& to, TagMask tags) const;

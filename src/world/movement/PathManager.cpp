@@ -125,12 +125,19 @@ bool PathManager::CheckPossibleReachDestination(HexDestination& from, HexDestina
 
 HexDestination* PathManager::FirstReachable(HexDestination& from, const Hexes& hexes, AgentType agentType)
 {
+    const auto isCandidate = [&from](const HexDestination* hex) { return hex != &from && hex->Node(); };
+    const auto first = std::ranges::find_if(hexes, isCandidate);
+    if (first == hexes.end())
+        return nullptr;
+    // The first in order is the answer as soon as it is reached, and it usually is the nearest.
     const NavigationGraph& graph = _graphManager->Graph();
     std::vector<bool> isReached(graph.Nodes().size());
-    for (const ReachedNode& reached : graph.BreadthFirstSearch(*from.Node(), LONGEST_ROUTE, ReachOf(agentType)))
+    for (const ReachedNode& reached :
+         graph.BreadthFirstSearch(*from.Node(), LONGEST_ROUTE, ReachOf(agentType), {}, (*first)->Node()))
         isReached[reached.Node->Index] = true;
-    const auto found = std::ranges::find_if(
-        hexes, [&](const HexDestination* hex) { return hex != &from && hex->Node() && isReached[hex->Node()->Index]; });
+    const auto found = std::find_if(first, hexes.end(), [&](const HexDestination* hex) {
+        return isCandidate(hex) && isReached[hex->Node()->Index];
+    });
     return found != hexes.end() ? *found : nullptr;
 }
 

@@ -33,11 +33,12 @@ protected:
     Navigation() { Graph.Load(Ford()); }
 
     /// Each reached node with its steps.
-    std::vector<std::pair<int, int>> Reach(int start, int depth, TagMask tags, const GraphNode* excluded = nullptr)
+    std::vector<std::pair<int, int>> Reach(int start, int depth, TagMask tags, const GraphNode* excluded = nullptr,
+                                           const GraphNode* until = nullptr)
     {
         std::vector<std::pair<int, int>> reach;
         for (const ReachedNode& one :
-             Graph.BreadthFirstSearch(Node(start), depth, tags, {&excluded, excluded ? 1U : 0U}))
+             Graph.BreadthFirstSearch(Node(start), depth, tags, {&excluded, excluded ? 1U : 0U}, until))
             reach.emplace_back(one.Node->Index, one.Steps);
         return reach;
     }
@@ -65,6 +66,10 @@ TEST_F(Navigation, ReachKeepsToItsDepthItsTagsAndItsExclusions)
     EXPECT_EQ(Reach(0, 9, ON_FOOT, &Node(4)), (Reached{{0, 0}, {3, 1}}));
     EXPECT_EQ(Reach(0, 0, ON_FOOT), (Reached{{0, 0}}));
     EXPECT_THAT(Reach(1, 9, ON_FOOT), IsEmpty()) << "the start is tested like any other node";
+
+    EXPECT_EQ(Reach(0, 9, WITH_BOAT, nullptr, &Node(3)), (Reached{{0, 0}, {1, 1}, {3, 1}}));
+    EXPECT_EQ(Reach(0, 9, WITH_BOAT, nullptr, &Node(0)), (Reached{{0, 0}}));
+    EXPECT_EQ(Reach(0, 1, ON_FOOT, nullptr, &Node(4)), (Reached{{0, 0}, {3, 1}})) << "out of depth, it is not sought";
 }
 
 TEST_F(Navigation, APathIsTheShortestThatItsTagsAllow)
