@@ -119,7 +119,8 @@ PathManager::Hexes PathManager::GetAvailableDestinations(HexDestination& from, i
 
 bool PathManager::CheckPossibleReachDestination(HexDestination& from, HexDestination& to, AgentType agentType)
 {
-    const auto reached = _graphManager->Graph().BreadthFirstSearch(*from.Node(), LONGEST_ROUTE, ReachOf(agentType));
+    const auto reached =
+        _graphManager->Graph().BreadthFirstSearch(*from.Node(), LONGEST_ROUTE, ReachOf(agentType), {}, to.Node());
     return &from != &to && std::ranges::find(reached, to.Node(), &ReachedNode::Node) != reached.end();
 }
 
