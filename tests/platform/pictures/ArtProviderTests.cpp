@@ -54,11 +54,17 @@ TEST_F(Art, AnIconKeepsItsProportionsAndIsMultipliedByTheTint)
     EXPECT_EQ(icon.pixelColor(20, 20), QColor(0x80, 0xFF, 0));
     EXPECT_EQ(icon.pixelColor(60, 20).alpha(), 0);
     EXPECT_EQ(Request("icons/Flag", {0, 30}).size(), QSize(60, 30));
+    EXPECT_EQ(Request("icons/Flag?size=40x40&tint=80FFFF", {0, 0}).size(), QSize(40, 20)) << "the query's size rules";
 }
 
 TEST_F(Art, ASpriteThatCannotBeDrawnIsNull)
 {
     Write("models/Nothing.json", "{}");
-    for (const char* id : {"icons/Ghost", "models/Ghost", "sounds/Click", "models/Nothing?tint=plaid"})
+    Write("icons/Dot.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)");
+    for (const char* id :
+         {"icons/Ghost", "models/Ghost", "sounds/Click", "models/Nothing?tint=plaid", "icons/Dot?size=0x8",
+          "icons/Dot?size=8", "icons/Dot?size=99999x8", "icons/Dot?shade=FF0000"})
         EXPECT_TRUE(Request(id, {10, 10}).isNull()) << id;
+    EXPECT_FALSE(Request("icons/Dot?size=8x8", {10, 10}).isNull());
 }
