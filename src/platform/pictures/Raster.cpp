@@ -97,25 +97,19 @@ QImage Raster::Resolve(int samplesPerSide) const
     constexpr int SHIFT = 20;
     const auto count = static_cast<uint32_t>(samplesPerSide * samplesPerSide);
     const uint32_t reciprocal = ((1U << SHIFT) + count - 1) / count;
-    const auto average = [reciprocal](uint32_t sum) { return (sum * reciprocal) >> SHIFT; };
     std::vector<glm::uvec4> sums(static_cast<size_t>(image.width()));
     for (int y = 0; y < image.height(); ++y) {
         std::ranges::fill(sums, glm::uvec4{0});
         for (int row = y * samplesPerSide; row < (y + 1) * samplesPerSide; ++row) {
             const Sample* sample = &_samples[IndexOf(0, row)];
             for (glm::uvec4& sum : sums) {
-                for (int i = 0; i < samplesPerSide; ++i, ++sample) {
-                    const QRgb pixel = sample->Premultiplied;
-                    sum += glm::uvec4{qRed(pixel), qGreen(pixel), qBlue(pixel), qAlpha(pixel)};
-                }
+                for (int i = 0; i < samplesPerSide; ++i, ++sample)
+                    sum += glm::uvec4(Unpack(sample->Premultiplied));
             }
         }
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const glm::uvec4& sum = sums[static_cast<size_t>(x)];
-            pixels[x] = qRgba(static_cast<int>(average(sum.r)), static_cast<int>(average(sum.g)),
-                              static_cast<int>(average(sum.b)), static_cast<int>(average(sum.a)));
-        }
+        for (int x = 0; x < image.width(); ++x)
+            pixels[x] = Pack(glm::ivec4((sums[static_cast<size_t>(x)] * reciprocal) >> static_cast<uint32_t>(SHIFT)));
     }
     return image;
 }
