@@ -77,7 +77,8 @@ public:
     /// It can still be given one.
     bool IsHaveAction() const { return _isHaveAction; }
     bool CheckIfPossibleToMove() const { return _isHaveAction; }
-    bool MayAttack() const { return _isHaveAction && _unitInfo.CanAttack; }
+    /// A walk, even one that spends every point, leaves the step's one attack.
+    bool MayAttack() const { return _unitInfo.CanAttack; }
     void LoseAction(bool visualize);
     void ActivateAction();
     void SetVisualStep(bool value);

@@ -109,6 +109,26 @@ TEST_F(Fights, ARiderMayGoOnAfterItsAttackButNotStrikeAgain)
     EXPECT_FALSE(rider.IsHaveAction());
 }
 
+TEST_F(Fights, AWalkThatSpendsEveryPointStillLeavesTheStrike)
+{
+    Start(FIELD);
+    Unit& walker = Field("a", Human(), {.Moves = 1});
+    Unit& enemy = Field("c", Rival());
+    Order(walker, "b");
+    Settle();
+    ASSERT_EQ(Hex("b").Occupant(), &walker);
+    ASSERT_FALSE(walker.IsHaveAction());
+
+    Order(walker, enemy);
+    ASSERT_TRUE(HasFight());
+    Settle();
+    EXPECT_EQ(HealthOf(&enemy), 6);
+    EXPECT_EQ(Hex("b").Occupant(), &walker);
+
+    Order(walker, enemy);
+    EXPECT_FALSE(HasFight());
+}
+
 TEST_F(Fights, AWinnersOrderLastsUntilASlowAdvanceHasEnded)
 {
     Start(FIELD);
@@ -129,24 +149,31 @@ TEST_F(Fights, AWinnersOrderLastsUntilASlowAdvanceHasEnded)
 TEST_F(Fights, AttacksAndDiplomacy)
 {
     using enum DiplomacyStatus;
+    enum class Before { Fresh, Walked, Struck };
     const struct {
-        DiplomacyStatus Before;
-        bool IsSpent;
+        DiplomacyStatus Relation;
+        Before Unit;
         DiplomacyStatus After;
         bool Fights;
     } cases[] = {
-        {Neutral, false, War, true},
-        {Peece, false, WarAfterPeece, false},
-        {WarAfterPeece, false, WarAfterPeece, false},
-        {Neutral, true, Neutral, false},
-        {Peece, true, Peece, false},
+        {Neutral, Before::Fresh, War, true},
+        {Peece, Before::Fresh, WarAfterPeece, false},
+        {WarAfterPeece, Before::Fresh, WarAfterPeece, false},
+        {Neutral, Before::Walked, War, true},
+        {Neutral, Before::Struck, Neutral, false},
+        {Peece, Before::Struck, Peece, false},
     };
     for (const auto& c : cases) {
         Start(FIELD);
-        SetRelation(c.Before);
+        SetRelation(c.Relation);
         Unit& unit = Field("b", Human());
-        if (c.IsSpent)
+        if (c.Unit == Before::Walked)
             unit.LoseAction(true);
+        if (c.Unit == Before::Struck) {
+            UnitInfo info = unit.GetUnitInfo();
+            info.CanAttack = false;
+            unit.SetIUnitInfo(info);
+        }
         Order(unit, Field("c", Rival()));
         EXPECT_EQ(Relation(), c.After);
         EXPECT_EQ(HasFight(), c.Fights);
