@@ -61,7 +61,14 @@ void General::CommandArmy()
                                   [](const Unit* unit) { return unit->GetUnitInfo().AttackType == AttackType::Range; });
     for (const Handle<Unit>& unit : army) {
         for (int order = 0; order < ORDERS_PER_UNIT && !Container::Resolve<StepByStepManager>().IsStopped(); ++order) {
-            if (!unit || unit->IsDead() || !unit->IsHaveAction() || !Command(*unit))
+            if (!unit || unit->IsDead())
+                break;
+            // A walk that spent every point still leaves the strike from where it ended.
+            if (!unit->IsHaveAction()) {
+                TryAttack(*unit);
+                break;
+            }
+            if (!Command(*unit))
                 break;
         }
     }
