@@ -2,7 +2,8 @@
 
 PLAY_PACKAGES=(
     clang-16 mold ccache cmake ninja-build
-    qt6-base-dev libqt6opengl6-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev libqt6opengl6-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools libqt6svg6
+    qt6-qpa-plugins
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml
     qml6-module-qtqml-models qml6-module-qtqml-workerscript
     libgl1-mesa-dri libglm-dev libboost1.81-dev libfmt-dev libsdl2-mixer-dev
