@@ -31,10 +31,12 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures a preset once, then builds what has changed.
+# Configures a preset when it is new or has changed, then builds what has changed.
 build_preset() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+    if [[ ! -f build/$preset/build.ninja || CMakePresets.json -nt build/$preset/CMakeCache.txt ]]; then
+        cmake --preset "$preset" --log-level=WARNING >/dev/null
+    fi
     cmake --build "build/$preset" "$@"
 }
