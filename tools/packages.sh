@@ -2,7 +2,8 @@
 
 PLAY_PACKAGES=(
     clang-16 mold ccache cmake ninja-build
-    qt6-base-dev libqt6opengl6-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev libqt6opengl6-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools libqt6svg6
+    qt6-qpa-plugins
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml
     qml6-module-qtqml-models qml6-module-qtqml-workerscript
     libgl1-mesa-dri libglm-dev libboost1.81-dev libfmt-dev libsdl2-mixer-dev
@@ -30,10 +31,12 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures a preset once, then builds what has changed.
+# Configures a preset when it is new or has changed, then builds what has changed.
 build_preset() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+    if [[ ! -f build/$preset/build.ninja || CMakePresets.json -nt build/$preset/CMakeCache.txt ]]; then
+        cmake --preset "$preset" --log-level=WARNING >/dev/null
+    fi
     cmake --build "build/$preset" "$@"
 }

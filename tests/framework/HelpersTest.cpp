@@ -62,6 +62,9 @@ TEST_F(Helpers, RandomPicksStayInTheirRanges)
 {
     EXPECT_THAT(ExtensionMethods::RndNums(3, 6, 3), ElementsAre(3, 4, 5));
     EXPECT_THAT(ExtensionMethods::RndNums(3, 6, 4), testing::IsEmpty());
+    for (const int amount : {0, -2})
+        EXPECT_THAT(ExtensionMethods::RndNums(3, 6, amount),
+                    ElementsAre(testing::AllOf(testing::Ge(3), testing::Lt(6))));
     std::set<int> near;
     for (int i = 0; i < 200; ++i) {
         const std::vector<int> picks = ExtensionMethods::RndNums(0, 5, 4);

@@ -60,6 +60,8 @@ TEST_F(Texts, AKeyIsTrimmedPrefixedAndItsOwnFallback)
     ProvideTable(ELang::EN, {{"SID_BAY", "Bay"}, {"SID_BAY", "Second"}});
     Start("en");
     EXPECT_EQ(Locale::GetText(" SID_BAY "), "Bay");
+    EXPECT_EQ(Locale::GetText("\v\f\u00A0SID_BAY\u3000\u2029\t"), "Bay");
+    EXPECT_EQ(Locale::GetText("\u2003SID_COVE\u0085"), "SID_COVE");
     EXPECT_EQ(LocaleKey("BAY").Text(), "Bay");
     EXPECT_EQ(LocaleKey("COVE").Text(), "SID_COVE");
     EXPECT_EQ(LocaleKey().Text(), "");

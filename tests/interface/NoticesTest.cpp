@@ -82,6 +82,13 @@ TEST_F(Notices, TheyWaitTheirTurnUnlessOneIsUrgent)
         Board().SendNotify(text, 1, {});
     Board().SendThematicNotity("urgent", NoticeTheme::GLORY, 1, true);
     EXPECT_THAT(Watch(6), ElementsAre("urgent"));
+
+    // In the pause between two notices there is nothing on screen to replace, so nothing is dropped.
+    for (const char* text : {"first", "second"})
+        Board().SendNotify(text, 1, {});
+    EXPECT_THAT(Watch(1.3F), ElementsAre("first"));
+    Board().SendThematicNotity("urgent", NoticeTheme::GLORY, 1, true);
+    EXPECT_THAT(Watch(6), ElementsAre("urgent", "second"));
 }
 
 TEST_F(Notices, OneOfferIsOpenUntilItIsAnsweredOrItsMakerGoesToWar)

@@ -168,13 +168,14 @@ TEST_F(Services, TheRatingIsAskedForAgainThreeDaysAfterANoAndNeverAfterAYes)
     EXPECT_EQ(opened, "https://example.org/crowns");
 }
 
-TEST_F(Services, OnlyWebPagesAreOpenedForAReview)
+TEST_F(Services, NobodyIsAskedForARatingThatNoWebPageCouldTake)
 {
-    OpenMenu([] { Assets::Load<RateUsSettings>(RateUsSettings::NAME).URL = "file://host/bin/sh"; });
-    Application::Get().UrlRequested.Subscribe(*this, [] { ADD_FAILURE(); });
-    ASSERT_TRUE(AsksForRating());
-    Driver().Press("rateYes");
-    EXPECT_EQ(Container::Resolve<RateUsController>().GetRateUsResult(), RateUsController::AGREED);
+    for (const char* page : {"", "file://host/bin/sh", "crowns", "https://"}) {
+        SCOPED_TRACE(page);
+        OpenMenu([page] { Assets::Load<RateUsSettings>(RateUsSettings::NAME).URL = page; });
+        EXPECT_FALSE(AsksForRating());
+        EXPECT_EQ(Container::Resolve<RateUsController>().GetRateUsResult(), RateUsController::NEVER_ANSWERED);
+    }
 }
 
 class AdBreak : public GameplayTest {

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/text/Locale.h"
+#include "framework/ui/base/ScrollTool.h"
 #include "framework/ui/base/SpriteLoading.h"
 #include "framework/ui/base/UiRoot.h"
 #include "framework/ui/buttons/ButtonsManager.h"
@@ -280,6 +281,22 @@ TEST_F(SmallWidgets, AScrollHelperLeavesAnEndOnlyByTheFrame)
     helper.moveDeltaTime(1);
     helper.move(0.5);
     EXPECT_NEAR(scroll.property("contentX").toReal(), 310, 0.1);
+}
+
+TEST_F(SmallWidgets, AListIsSizedForTheChildrenShownWhetherOrNotItsPanelIs)
+{
+    using enum ScrollTool::ScrollAreintation;
+    auto& panel = Show<QQuickItem>("Item { Item { Item {} Item { visible: false } Item {} } }");
+    QQuickItem& list = *panel.childItems().at(0);
+    for (const bool isPanelShown : {true, false}) {
+        panel.setVisible(isPanelShown);
+        EXPECT_EQ(ScrollTool::UpdateScale(list, 5, 20, XAxis), 2) << isPanelShown;
+        EXPECT_EQ(list.width(), 4 * 5 + 2 * 20) << isPanelShown;
+    }
+    for (QQuickItem* child : list.childItems())
+        child->setVisible(false);
+    EXPECT_EQ(ScrollTool::UpdateScale(list, 5, 20, YAxis), 0);
+    EXPECT_EQ(list.height(), 2 * 5);
 }
 
 TEST(Markup, ADarkNameIsLightenedOnlyInLightText)

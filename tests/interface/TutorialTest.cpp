@@ -1,7 +1,9 @@
 #include "autoplay/Pupil.h"
 #include "autoplay/TestPlayer.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "platform/services/LocalEventLog.h"
+#include "services/review/RateUsSettings.h"
 #include "session/tutorial/TutorialData.h"
 #include "support/InterfaceTest.h"
 
@@ -41,6 +43,7 @@ TEST_F(Tutorial, LeadsANewPlayerToVictory)
     EXPECT_EQ(events.count(" Stage"), 5) << events.toStdString();
 
     ASSERT_TRUE(Driver().WaitUntil([this] { return Driver().Find("leaveGame") != nullptr; }));
+    Assets::Load<RateUsSettings>(RateUsSettings::NAME).URL = "https://example.org/crowns";
     Driver().Press("leaveGame");
     EXPECT_TRUE(Driver().WaitUntil([this] { return Driver().Find("rateUs") != nullptr; }));
 }

@@ -24,6 +24,23 @@ void CheckCityTables(const CitiesSettings& tables, const CitiesSettings& common,
                      "the levels must rise in population");
 }
 
+/// The game takes these from the common table alone, so a culture's own value would be a number that does nothing.
+void CheckCommonColumns(const CitiesSettings& tables, const CitiesSettings& common, Findings& findings)
+{
+    const std::string place = PlaceOf(tables);
+    const auto requireCommon = [&](bool isCommon, std::string_view column) {
+        findings.Require(isCommon, place, "{} differs from the common table's, which is the only one that counts",
+                         column);
+    };
+    requireCommon(tables.CityViewRange == common.CityViewRange, "CityViewRange");
+    requireCommon(tables.NeutralPrivatizePoints == common.NeutralPrivatizePoints, "NeutralPrivatizePoints");
+    requireCommon(tables.PlayerPrivatizePoints == common.PlayerPrivatizePoints, "PlayerPrivatizePoints");
+    for (size_t level = 0; level < std::min(tables.CityLevels.size(), common.CityLevels.size()); ++level) {
+        requireCommon(tables.CityLevels[level].Cells == common.CityLevels[level].Cells,
+                      fmt::format("CityLevels[{}].Cells", level));
+    }
+}
+
 void CheckCityModels(const FractionInfo& culture, size_t sets, size_t levels, Findings& findings)
 {
     const bool isComplete =
@@ -52,8 +69,10 @@ void CheckCulture(FractionType key, const FractionInfo& culture, const CitiesSet
         return;
 
     const CitiesSettings& tables = culture.Feature->CitiesSettings();
-    if (&tables != &common)
+    if (&tables != &common) {
         CheckCityTables(tables, common, findings);
+        CheckCommonColumns(tables, common, findings);
+    }
     CheckCityModels(culture, 1, tables.CityLevels.size(), findings);
     findings.Require(!culture.CityNames.empty(), place, "it needs city names");
 }

@@ -1,7 +1,9 @@
 #include "autoplay/Pupil.h"
+#include "engine/assets/Assets.h"
 #include "framework/ui/base/QtConversions.h"
 #include "platform/services/HouseAdService.h"
 #include "services/review/RateUsController.h"
+#include "services/review/RateUsSettings.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -37,6 +39,8 @@ void Tour::WalkMenu()
     StopAt("consent", "consentAllow");
     Press("consentAllow");
 
+    // The shipped game names no page for a rating, and does not ask for one without it.
+    Assets::Load<RateUsSettings>(RateUsSettings::NAME).URL = "https://example.org/stonevale";
     Get<RateUsController>().ReRateUsRoutine();
     StopAt("rate-us", "rateUs");
     Press("rateNo");

@@ -8,6 +8,7 @@
 #include "framework/text/StringUtility.h"
 #include "framework/text/TimerFormat.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -15,11 +16,33 @@ namespace {
 EngineStatic<Handle<Locale>> instance;
 EngineStatic<CallbackList<>> firstTableLoaded;
 
+/// Every character that Unicode counts as white space, in UTF-8.
+constexpr std::string_view BLANKS[] = {
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
+
+std::string_view BlankAtStart(std::string_view text)
+{
+    const auto* blank = std::ranges::find_if(BLANKS, [text](std::string_view b) { return text.starts_with(b); });
+    return blank != std::end(BLANKS) ? *blank : "";
+}
+
+// Every blank begins with a lead byte, so one found at the end of a text is never the tail of another letter.
+std::string_view BlankAtEnd(std::string_view text)
+{
+    const auto* blank = std::ranges::find_if(BLANKS, [text](std::string_view b) { return text.ends_with(b); });
+    return blank != std::end(BLANKS) ? *blank : "";
+}
+
 std::string_view Trimmed(std::string_view text)
 {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    const size_t first = text.find_first_not_of(BLANKS);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+    while (const size_t size = BlankAtStart(text).size())
+        text.remove_prefix(size);
+    while (const size_t size = BlankAtEnd(text).size())
+        text.remove_suffix(size);
+    return text;
 }
 
 ELang StoredLanguage()

@@ -62,11 +62,13 @@ std::vector<int> ExtensionMethods::RndNums(int min, int max, int amount)
         std::iota(numbers.begin(), numbers.end(), min);
         return numbers;
     }
-    for (int draw = 0; draw < MOST_DRAWS && std::ssize(numbers) < amount; ++draw) {
+    // The first draw is kept even when no number is asked for.
+    int draws = 0;
+    do {
         const int number = ::Random::Range(min, max);
         if (std::ranges::find(numbers, number) == numbers.end())
             numbers.push_back(number);
-    }
+    } while (++draws < MOST_DRAWS && std::ssize(numbers) < amount);
     return numbers;
 }
 

@@ -1,5 +1,6 @@
 #include "interface/ads/UIAdsBreakPanel.h"
 
+#include "app/Constants.h"
 #include "app/GameInstance.h"
 #include "civilisations/fraction/Fraction.h"
 #include "civilisations/fraction/FractrionWallet.h"
@@ -41,7 +42,8 @@ Routine UIAdsBreakPanel::AnnounceAndShowAd()
     co_await Seconds{_timeToFillingSlider};
 
     _isAnnouncing = false;
-    if (!GameInstance::TryShowInter(*this, std::bind_front(&UIAdsBreakPanel::OnFinishAds, this), "ad_break_inter"))
+    if (!GameInstance::TryShowInter(*this, std::bind_front(&UIAdsBreakPanel::OnFinishAds, this),
+                                    Tavrin::Constants::Ads::AD_BREAK))
         RestartPacing();
     _panel->setVisible(false);
 }

@@ -30,7 +30,9 @@ void NotifyManager::SendNotify(std::string content, float timer, Sprite icon, bo
         _notifyQueue.push_back({std::move(content), timer, std::move(icon)});
         return;
     }
-    if (ignoreAll)
+    // An urgent notice drops the queue only when it replaces one on screen; in the pause between two notices the
+    // queue follows it.
+    if (_isBusy)
         _notifyQueue.clear();
 
     StopAllRoutines();

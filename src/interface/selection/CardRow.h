@@ -32,7 +32,7 @@ private:
 
     void Awake() override;
 
-    /// No card is visible while its sheet is closed, so they are counted again as it opens.
+    /// A sheet opens with its row at the left end.
     void OnEnable() override { Fit(); }
     void TurnPage(int direction);
 

@@ -5,6 +5,11 @@
 #include "platform/services/DesktopRequests.h"
 #include "services/review/RateUsSettings.h"
 
+bool StorePageReview::IsAvailable() const
+{
+    return DesktopRequests::IsWebAddress(Assets::Load<RateUsSettings>(RateUsSettings::NAME).URL);
+}
+
 Task<ReviewRequest> StorePageReview::RequestReviewFlow()
 {
     const std::string& address = Assets::Load<RateUsSettings>(RateUsSettings::NAME).URL;

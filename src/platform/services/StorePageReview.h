@@ -6,6 +6,7 @@
 /// Takes a review by opening the game's page, if the content names one.
 class StorePageReview final : public Component, public ReviewService {
 public:
+    bool IsAvailable() const override;
     Task<ReviewRequest> RequestReviewFlow() override;
     Task<ReviewErrorCode> LaunchReviewFlow(std::string reviewInfo) override;
 

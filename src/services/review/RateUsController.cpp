@@ -53,6 +53,10 @@ void RateUsController::OnYesClick()
 
 Routine RateUsController::OpenPrompt()
 {
+    // An answer that nothing could receive would only be recorded as given.
+    const ReviewService* service = Container::Find<ReviewService>();
+    if (!service || !service->IsAvailable())
+        co_return;
     co_await NextFrame{};
     UIRateUsInstance = UIInfoPanelRef();
     if (!UIRateUsInstance)

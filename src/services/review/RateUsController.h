@@ -15,7 +15,8 @@ public:
     virtual void Toggle(bool bShow, Callback yesCallback, Callback noCallback, Callback closeCallback) = 0;
 };
 
-/// Decides when to ask for a rating: never again after a yes, and not for a while after a no.
+/// Decides when to ask for a rating: never again after a yes, not for a while after a no, and never while there is
+/// no store to take it.
 class RateUsController : public Component {
 public:
     static constexpr const char* RateUsResultSaveKey = "RateUsResult";

@@ -19,6 +19,9 @@ class ReviewService {
 public:
     virtual ~ReviewService() = default;
 
+    /// Whether a review could be taken at all, so that nobody is asked for one in vain.
+    virtual bool IsAvailable() const = 0;
+
     virtual Task<ReviewRequest> RequestReviewFlow() = 0;
     virtual Task<ReviewErrorCode> LaunchReviewFlow(std::string reviewInfo) = 0;
 };

@@ -23,8 +23,11 @@ void BarbariansEvent::Show()
 
 Routine BarbariansEvent::Strike()
 {
-    FractionTool::RaiseArmy(_playersManager->Neutral().Fraction(), UnitsCount, Progressions,
-                            FindFreeLand(_targetCity->HexDestination(), UnitsCount, CentreHex::Excluded));
+    // The city's own hex counts towards enough land for the raiders, but none of them stands on it.
+    const HexDestination& centre = _targetCity->HexDestination();
+    std::vector<HexDestination*> land = FindFreeLand(centre, UnitsCount);
+    std::erase(land, &centre);
+    FractionTool::RaiseArmy(_playersManager->Neutral().Fraction(), UnitsCount, Progressions, std::move(land));
     co_return;
 }
 

@@ -138,7 +138,7 @@ TEST_F(Events, GiftsComeWithTheAd)
 TEST_F(Events, RefusalsHaveTheirConsequencesBeforeTheStepStarts)
 {
     Asset<DarkAgeEvent>("events/DarkAge").IncomeMultiplier = 0.5F;
-    Asset<BarbariansEvent>("events/Barbarians").UnitsCount = 1;
+    Asset<BarbariansEvent>("events/Barbarians").UnitsCount = 2;
     Asset<GreatCommanderEvent>("events/GreatCommander").UnitsCount = 2;
     Asset<TornadoEvent>("events/Tornado").Damage = 3;
     Asset<UnitSettings>("units/Warrior").Info.Health = 9;
@@ -167,6 +167,32 @@ TEST_F(Events, RefusalsHaveTheirConsequencesBeforeTheStepStarts)
         ASSERT_TRUE(Raise(name)) << name;
         Decline();
         EXPECT_TRUE(hasHappened()) << name;
+    }
+}
+
+TEST_F(Events, RaidersCountTheCityAsLandButNeverStandInIt)
+{
+    const struct {
+        int units;
+        std::vector<std::string> raided;
+    } cases[] = {
+        {1, {}},
+        {3, {"west", "east"}},
+        {4, {"farWest", "west", "east", "farEast"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        Asset<BarbariansEvent>("events/Barbarians").UnitsCount = c.units;
+        Start(THREE_CITIES);
+        ASSERT_TRUE(Raise("Barbarians"));
+        Decline();
+        std::vector<std::string> raided;
+        for (const char* mark : {"farWest", "west", "home", "east", "farEast"}) {
+            if (Hex(mark).IsOccupated())
+                raided.emplace_back(mark);
+        }
+        EXPECT_EQ(raided, c.raided);
+        EXPECT_EQ(Barbarians().Army().size(), c.raided.size());
     }
 }
 

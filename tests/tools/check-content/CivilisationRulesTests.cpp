@@ -46,6 +46,10 @@ TEST_F(CivilisationRules, EachBreachIsNamed)
         {[] { Asset<TechnologyTree>("TechnologyTree").TreeElements.pop_back(); }, CheckTechnologies, "it has no node"},
         {[] { Asset<CitiesSettings>("CitiesSettings").CityLevels.pop_back(); }, CheckCultures,
          "more levels than the common table"},
+        {[] { Asset<CitiesSettings>("cities/Japan").CityLevels[1].Cells = 3; }, CheckCultures,
+         "Japan.json: CityLevels[1].Cells differs from the common table's"},
+        {[] { Asset<CitiesSettings>("cities/Norway").PlayerPrivatizePoints = 80; }, CheckCultures,
+         "Norway.json: PlayerPrivatizePoints differs"},
         {[] { Asset<FractionInfo>("cultures/NEUTRAL").CityModels.pop_back(); }, CheckCultures, "CityModels needs 2"},
         {[] { Asset<FractionStatus>("statuses/Fire").Duration = 1; }, CheckStatuses, "Fire.json: it must last 2 turns"},
         {[] {
