@@ -3,14 +3,15 @@
 #include "engine/core/Files.h"
 #include "platform/services/LocalEventLog.h"
 #include "session/tutorial/TutorialData.h"
-#include "support/InterfaceTest.h"
+#include "session/tutorial/TutorialSession.h"
+#include "support/GameplayTest.h"
 
 #include <QByteArray>
 #include <QQuickItem>
 
 namespace {
 
-class Tutorial : public InterfaceTest {
+class Tutorial : public GameplayTest {
 protected:
     Pupil Enrol()
     {
@@ -79,6 +80,28 @@ TEST_F(Tutorial, CanBeFinishedAfterQuittingAtAnyTap)
         ASSERT_NO_THROW(Enrol().FollowToTheEnd());
     }
     EXPECT_EQ(TestPlayer(Driver()).Play().outcome, Outcome::win);
+}
+
+TEST_F(Tutorial, LeavesEveryControlFreeWhenItEndsWithTheGameGoingOn)
+{
+    Launch().FrameSeconds = 0.1F;
+    WaitUntil([this] { return Shows("play"); });
+    // The last stage, against two rivals, so that the first defeat leaves the game running.
+    SaveDrawnGame("m m@:home m m m@:rival m m m@:rival2 m",
+                  {.Cultures{FractionType::Rome, FractionType::Greece, FractionType::Japan}});
+    TutorialData{.GameIsInitialized = true, .StagesCompleted = TutorialSession::STAGES_COUNT - 1}.Save();
+    Pupil(Driver()).PressPlay();
+    WaitUntil([this] { return Shows("endTurn") && Button("endTurn").Reacts(); });
+
+    Place(UnitType::Warrior, "rival", Human());
+    Tap("rival");
+    Press("capture");
+    ASSERT_TRUE(TutorialData::LoadData().IsCompleted);
+    ASSERT_FALSE(Turns().IsStopped());
+
+    Tap("home");
+    EXPECT_TRUE(Shows("hireMeeleAttack")) << "the world cannot be tapped";
+    EXPECT_TRUE(Button("endTurn").Reacts());
 }
 
 } // namespace
