@@ -131,6 +131,19 @@ TEST_F(Tutorial, KeepsTheSaveAndWhatItServesThroughAQuitAsAStageBegins)
     }
 }
 
+TEST_F(Tutorial, GoesOnInItsLastStageAfterALeaveForTheMenu)
+{
+    Enrol().FollowToTheEnd();
+    TestPlayer player(Driver());
+    ASSERT_EQ(player.Play(1).outcome, Outcome::turn_limit);
+    const Progress left = Now();
+    player.Quit();
+    Pupil(Driver()).PressPlay();
+    ExpectResumedAfter(left);
+    EXPECT_EQ(player.Play().outcome, Outcome::win);
+    EXPECT_TRUE(TutorialData::LoadData().IsCompleted);
+}
+
 TEST_F(Tutorial, LeavesEveryControlFreeWhenItEndsWithTheGameGoingOn)
 {
     Launch().FrameSeconds = 0.1F;
