@@ -2,17 +2,28 @@
 #include "autoplay/TestPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/records/Records.h"
 #include "platform/services/LocalEventLog.h"
 #include "services/review/RateUsSettings.h"
 #include "session/tutorial/TutorialData.h"
-#include "support/InterfaceTest.h"
+#include "session/tutorial/TutorialSession.h"
+#include "support/GameplayTest.h"
 
 #include <QByteArray>
 #include <QQuickItem>
 
 namespace {
 
-class Tutorial : public InterfaceTest {
+/// The first stages, each played in a turn of its own.
+constexpr int SCRIPTED_STAGES = 3;
+
+/// Where a player stands: in the tutorial, and in the game that it is played on.
+struct Progress {
+    int Stage = 0;
+    int SavedTurn = 0;
+};
+
+class Tutorial : public GameplayTest {
 protected:
     Pupil Enrol()
     {
@@ -30,6 +41,22 @@ protected:
         Quit();
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
             std::filesystem::remove_all(entry);
+    }
+
+    static Progress Now()
+    {
+        return {.Stage = TutorialData::LoadData().StagesCompleted,
+                .SavedTurn = FromJson<SessionData>(ReadFile(SaveFile()).value()).CurrentTurn};
+    }
+
+    /// After a quit the game goes on from the same save, at the stage reached. A quit between the end of a scripted
+    /// turn and the save of the next loses that turn, though, and so the stage played in it is played again.
+    static void ExpectResumedAfter(Progress quit)
+    {
+        const bool hasLostATurn = quit.Stage < SCRIPTED_STAGES && quit.SavedTurn < quit.Stage;
+        const Progress resumed = Now();
+        EXPECT_EQ(resumed.SavedTurn, quit.SavedTurn) << "the save was replaced";
+        EXPECT_EQ(resumed.Stage, hasLostATurn ? quit.SavedTurn : quit.Stage);
     }
 };
 
@@ -68,7 +95,7 @@ TEST_F(Tutorial, ShowsEveryCityNameClearOfTheButtonsUnderTheThumb)
     }
 }
 
-TEST_F(Tutorial, CanBeFinishedAfterQuittingAtAnyTap)
+TEST_F(Tutorial, KeepsTheStageReachedThroughAQuitAtAnyTap)
 {
     int taps = 0;
     for (bool isCutShort = true; isCutShort; ++taps) {
@@ -77,11 +104,69 @@ TEST_F(Tutorial, CanBeFinishedAfterQuittingAtAnyTap)
         Pupil pupil = Enrol();
         for (int done = 0; done < taps && isCutShort; ++done) {
             isCutShort = pupil.WaitForLesson();
-            pupil.Tap();
+            pupil.HurriedTap();
         }
-        ASSERT_NO_THROW(Enrol().FollowToTheEnd());
+        const Progress reached = Now();
+        Pupil again = Enrol();
+        ExpectResumedAfter(reached);
+        ASSERT_NO_THROW(again.FollowToTheEnd());
     }
     EXPECT_EQ(TestPlayer(Driver()).Play().outcome, Outcome::win);
+}
+
+TEST_F(Tutorial, KeepsTheSaveAndWhatItServesThroughAQuitAsAStageBegins)
+{
+    for (int stage = 1; stage <= SCRIPTED_STAGES; ++stage) {
+        SCOPED_TRACE(fmt::format("Quit as stage {} begins", stage));
+        EmptyDataFolder();
+        Pupil pupil = Enrol();
+        pupil.FollowToStage(stage - 1);
+        ASSERT_TRUE(Driver().WaitUntil([] { return Turns().IsHumanStepOpen(); }));
+        // With a unit to move, the barbarians' step outlasts the frame that ends the human's turn, so that the next
+        // stage begins before the turn after is saved, as on a map where the computer players have more to do.
+        Place(UnitType::Warrior, "5-3", Barbarians());
+        pupil.FollowToStage(stage);
+        const Progress reached = Now();
+        ASSERT_EQ(reached.SavedTurn, stage - 1);
+        Pupil again = Enrol();
+        ExpectResumedAfter(reached);
+        ASSERT_NO_THROW(again.FollowToTheEnd());
+    }
+}
+
+TEST_F(Tutorial, GoesOnInItsLastStageAfterALeaveForTheMenu)
+{
+    Enrol().FollowToTheEnd();
+    TestPlayer player(Driver());
+    ASSERT_EQ(player.Play(1).outcome, Outcome::turn_limit);
+    const Progress left = Now();
+    player.Quit();
+    Pupil(Driver()).PressPlay();
+    ExpectResumedAfter(left);
+    EXPECT_EQ(player.Play().outcome, Outcome::win);
+    EXPECT_TRUE(TutorialData::LoadData().IsCompleted);
+}
+
+TEST_F(Tutorial, LeavesEveryControlFreeWhenItEndsWithTheGameGoingOn)
+{
+    Launch().FrameSeconds = 0.1F;
+    WaitUntil([this] { return Shows("play"); });
+    // The last stage, against two rivals, so that the first defeat leaves the game running.
+    SaveDrawnGame("m m@:home m m m@:rival m m m@:rival2 m",
+                  {.Cultures{FractionType::Rome, FractionType::Greece, FractionType::Japan}});
+    TutorialData{.GameIsInitialized = true, .StagesCompleted = TutorialSession::STAGES_COUNT - 1}.Save();
+    Pupil(Driver()).PressPlay();
+    WaitUntil([this] { return Shows("endTurn") && Button("endTurn").Reacts(); });
+
+    Place(UnitType::Warrior, "rival", Human());
+    Tap("rival");
+    Press("capture");
+    ASSERT_TRUE(TutorialData::LoadData().IsCompleted);
+    ASSERT_FALSE(Turns().IsStopped());
+
+    Tap("home");
+    EXPECT_TRUE(Shows("hireMeeleAttack")) << "the world cannot be tapped";
+    EXPECT_TRUE(Button("endTurn").Reacts());
 }
 
 } // namespace

@@ -13,9 +13,14 @@ constexpr float READING_SECONDS = 2;
 constexpr float REACTION_SECONDS = 0.4F;
 constexpr int MOST_TAPS = 60;
 
+int StagesCompleted()
+{
+    return TutorialData::LoadData().StagesCompleted;
+}
+
 bool IsLeftAlone()
 {
-    return TutorialData::LoadData().StagesCompleted >= TutorialSession::STAGES_COUNT - 1;
+    return StagesCompleted() >= TutorialSession::STAGES_COUNT - 1;
 }
 
 } // namespace
@@ -37,19 +42,38 @@ bool Pupil::WaitForLesson()
 
 void Pupil::Tap()
 {
-    if (++_taps > MOST_TAPS)
-        throw std::runtime_error("The tutorial points at something that does not work");
-    if (_driver.Find("dialogue"))
-        _driver.Press("dialogue");
-    else if (const QQuickItem* hand = _driver.Find("pointer"))
-        _driver.Tap(Widget::CentreOf(*hand));
+    Touch();
     _driver.Wait(REACTION_SECONDS);
+}
+
+void Pupil::HurriedTap()
+{
+    const int stage = StagesCompleted();
+    Touch();
+    // Any other tap is given the usual time.
+    static_cast<void>(_driver.WaitUntil([stage] { return StagesCompleted() != stage; }, REACTION_SECONDS));
 }
 
 void Pupil::FollowToTheEnd()
 {
     while (WaitForLesson())
         Tap();
+}
+
+void Pupil::FollowToStage(int stage)
+{
+    while (StagesCompleted() < stage && WaitForLesson())
+        HurriedTap();
+}
+
+void Pupil::Touch()
+{
+    if (++_taps > MOST_TAPS)
+        throw std::runtime_error("The tutorial points at something that does not work");
+    if (_driver.Find("dialogue"))
+        _driver.Press("dialogue");
+    else if (const QQuickItem* hand = _driver.Find("pointer"))
+        _driver.Tap(Widget::CentreOf(*hand));
 }
 
 bool Pupil::IsAskedToTap()

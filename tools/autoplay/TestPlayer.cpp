@@ -82,7 +82,9 @@ void TestPlayer::Choose(const QString& selector, const std::function<bool()>& is
 
 void TestPlayer::WaitForMenu()
 {
-    if (!_driver.WaitUntil([this] { return !GameInstance::IsLoading() && _driver.Find("newGame"); }, STUCK_SECONDS))
+    // An unfinished tutorial leaves its play button alone on the menu.
+    const auto isOpen = [this] { return _driver.Find("newGame") || _driver.Find("play"); };
+    if (!_driver.WaitUntil([&isOpen] { return !GameInstance::IsLoading() && isOpen(); }, STUCK_SECONDS))
         throw std::runtime_error("The menu does not open");
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/records/Records.h"
 #include "scenes/CommandLine.h"
+#include "session/tutorial/TutorialData.h"
+#include "session/tutorial/TutorialSession.h"
 
 #include <QTemporaryDir>
 #include <array>
@@ -42,6 +44,12 @@ GameChoices ChoicesOf(const CommandLine& line)
     };
 }
 
+/// The stage that the tutorial starts at, which is above 0 when it goes on from an earlier run.
+struct TutorialStart {
+    int stage = 0;
+};
+BOOST_DESCRIBE_STRUCT(TutorialStart, (), (stage))
+
 template <class Record>
 void PrintLine(const Record& record)
 {
@@ -71,6 +79,12 @@ PlayReport PlayOneGame(const CommandLine& line, GameDriver& driver, const GameCh
     if (line.isSet("tutorial")) {
         Pupil pupil(driver);
         pupil.PressPlay();
+        PrintLine(TutorialStart{TutorialData::LoadData().StagesCompleted});
+        if (line.isSet("quit-in-stage")) {
+            // Closed the way a phone closes an app, since the tutorial keeps the pause button locked.
+            pupil.FollowToStage(line.Number("quit-in-stage", 1, TutorialSession::STAGES_COUNT - 1));
+            return {.outcome = Outcome::turn_limit};
+        }
         pupil.FollowToTheEnd();
     } else if (!line.isSet("continue"))
         player.StartNewGame(choices);
@@ -169,6 +183,7 @@ int main(int argc, char** argv)
         {"varied", "With --rounds: a new game of other choices each round, through every map and culture."},
         {"monkey", "Gives that many random inputs in place of sensible play.", "N"},
         {"tutorial", "Plays the tutorial in place of a new game."},
+        {"quit-in-stage", "With --tutorial: closes the game the moment that stage of the tutorial begins.", "N"},
         {"frame-jitter", "Plays on uneven frames, down to 10 a second."},
     });
     return line.Run(argc, argv, [&line] { return Play(line); });

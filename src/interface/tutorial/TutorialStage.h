@@ -52,14 +52,18 @@ protected:
     Routine AwaitSelection(IWorldSelectable* selectable, SceneObject* place);
     Routine AwaitEndOfTurn();
 
-    /// Until the list is raised. Everything is locked from that very moment, so a second tap does nothing.
+    enum class Afterwards { Locked, Free };
+
+    /// Until the list is raised. Everything is locked from that very moment, so that a second tap does nothing, unless
+    /// play is to go on freely.
     template <class... Arguments>
-    Routine Await(CallbackList<Arguments...>* list)
+    Routine Await(CallbackList<Arguments...>* list, Afterwards afterwards = Afterwards::Locked)
     {
         const auto isRaised = std::make_shared<bool>();
-        list->SubscribeOnce(*this, [this, isRaised] {
+        list->SubscribeOnce(*this, [this, isRaised, afterwards] {
             *isRaised = true;
-            LockAll();
+            if (afterwards == Afterwards::Locked)
+                LockAll();
         });
         co_await Until{[isRaised] { return *isRaised; }};
     }

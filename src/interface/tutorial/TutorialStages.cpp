@@ -136,5 +136,6 @@ FinalStage::FinalStage() : TutorialStage("Finish Stage", *FINAL) {}
 Routine FinalStage::Play()
 {
     UnlockAll();
-    co_await Await(&_playersManager->PlayerDefeeted);
+    // The game may go on after a defeat, and the tutorial is over then.
+    co_await Await(&_playersManager->PlayerDefeeted, Afterwards::Free);
 }

@@ -11,8 +11,9 @@
 
 namespace {
 
-/// Each of the first stages is one turn, which the save must be at the start of. The later ones need no special state.
-constexpr int SCRIPTED_TURNS = 3;
+/// Each of the first stages is played in a turn of its own, from the save of that turn's start. The later ones need
+/// nothing of the session.
+constexpr int SCRIPTED_STAGES = 3;
 
 using SaveFile = JsonSerrializer<SessionData>;
 
@@ -33,14 +34,26 @@ std::optional<SessionData> ReadPlayableSave()
     }
 }
 
-bool CanResume(const TutorialData& progress)
+bool CanServe(const SessionData& save, int stage)
+{
+    return save.MapType == MapType::Tutorial && (stage >= SCRIPTED_STAGES || save.CurrentTurn == stage);
+}
+
+/// The furthest stage, up to the one reached, that can be played on the save. It falls short of the one reached only
+/// after a quit between the end of a scripted turn and the save of the next: that turn is lost, and its stage with it.
+std::optional<int> StageOn(const SessionData& save, int reached)
+{
+    for (int stage = reached; stage >= 0; --stage) {
+        if (CanServe(save, stage))
+            return stage;
+    }
+    return std::nullopt;
+}
+
+int StageReached(const TutorialData& progress)
 {
     const int stage = progress.StagesCompleted;
-    if (!progress.GameIsInitialized || stage < 0 || stage >= TutorialSession::STAGES_COUNT)
-        return false;
-    const std::optional<SessionData> save = ReadPlayableSave();
-    return save && save->MapType == MapType::Tutorial &&
-           std::min(save->CurrentTurn, SCRIPTED_TURNS) == std::min(stage, SCRIPTED_TURNS);
+    return progress.GameIsInitialized && stage >= 0 && stage < TutorialSession::STAGES_COUNT ? stage : 0;
 }
 
 bool IsSkipped()
@@ -62,10 +75,22 @@ bool TutorialSession::WasPlayed()
 
 void TutorialSession::Prepare()
 {
-    if (CanResume(TutorialData::LoadData()))
+    TutorialData progress = TutorialData::LoadData();
+    const int reached = StageReached(progress);
+    std::optional<int> stage;
+    if (progress.GameIsInitialized) {
+        if (const std::optional<SessionData> save = ReadPlayableSave())
+            stage = StageOn(*save, reached);
+    }
+    if (!stage) {
+        const MapText& readyMade = GlobalSOContainer::Instance().MapsContainer->TutorialMap.Self;
+        const SessionData session = SaveFile::DeserializerClass(Resources::Require(readyMade.File()));
+        SaveFile::SerializeClass(session, SaveManager::GetSaveName());
+        stage = StageOn(session, reached).value_or(0);
+    }
+    if (progress.GameIsInitialized && progress.StagesCompleted == *stage)
         return;
-    const MapText& readyMade = GlobalSOContainer::Instance().MapsContainer->TutorialMap.Self;
-    SaveFile::SerializeClass(SaveFile::DeserializerClass(Resources::Require(readyMade.File())),
-                             SaveManager::GetSaveName());
-    TutorialData{.GameIsInitialized = true}.Save();
+    progress.GameIsInitialized = true;
+    progress.StagesCompleted = *stage;
+    progress.Save();
 }

@@ -9,6 +9,7 @@ public:
     static bool IsDue();
     static bool WasPlayed();
 
-    /// Starts over from the ready-made session unless the stage that is due can be played on the save.
+    /// Keeps the save and the stage reached wherever that stage can be played on it. A save that serves no stage up to
+    /// it is replaced with the ready-made session, which keeps the stage too if it can.
     static void Prepare();
 };
