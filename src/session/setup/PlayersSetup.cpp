@@ -232,6 +232,8 @@ private:
     {
         CityModifier& city = *CityOn(record.HexID);
         owner.PrivatizeCity(city, isCapital, false, record.Name, false);
+        city.SetIncomeMultiplier(record.IncomeMultiplier);
+        city.SetIncomeFreeze(record.IsIncomeFrozen);
         if (owner.IsNeutral())
             return;
 

@@ -10,6 +10,8 @@
 #include "support/TestGame.h"
 #include "world/hexes/ModifiableHex.h"
 
+#include <regex>
+
 namespace {
 
 constexpr const char* COAST = R"(
@@ -80,6 +82,16 @@ TEST_F(Save, ContinuingGivesBackTheGameThatWasSaved)
     EXPECT_THAT(Screens->Notices, testing::IsEmpty());
 }
 
+TEST_F(Save, ASaveFromBeforeCitiesKeptTheirIncomeEffectsStillContinues)
+{
+    const SessionData saved = PlayAndSave();
+    const std::regex effects(R"(,\s*"IncomeMultiplier":[^,]*,\s*"IsIncomeFrozen":\s*(true|false))");
+    const std::string older = std::regex_replace(ReadFile(SaveFile()).value(), effects, "");
+    ASSERT_EQ(older.find("Income"), std::string::npos);
+    WriteFileAtomically(SaveFile(), older);
+    EXPECT_TRUE(IsSameSession(saved, Continue().value()));
+}
+
 TEST_F(Save, TheSavedTerritoriesHoldEvenWhereGrowthWouldNowDrawThemOtherwise)
 {
     SessionData saved = PlayAndSave();
@@ -139,6 +151,7 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a city of two owners", [](S s) { s.Neutral.Cities.push_back(s.AliveCivilizations[0].Capital); }},
         {"a city of none", [](S s) { s.Neutral.Cities.clear(); }},
         {"an unknown territory", [](S s) { s.AliveCivilizations[0].Cities[0].Territory.emplace_back("nowhere"); }},
+        {"an income beyond reckoning", [](S s) { s.AliveCivilizations[0].Cities[0].IncomeMultiplier = -1e9F; }},
         {"no such technology", [](S s) { s.Neutral.UnlockedTechnologies.push_back(TechnologyType::None); }},
         {"a fire nowhere", [](S s) { s.AliveCivilizations[0].Statuses.ValueAt(0).TargetHexes.Add("nowhere", {}); }},
         {"two units on a hex", [](S s) { s.Units[1].HexId = s.Units[0].HexId; }},
