@@ -1,5 +1,6 @@
 #include "civilisations/diplomacy/DiplomacyManager.h"
 #include "civilisations/fraction/CurrencyType.h"
+#include "civilisations/fraction/FractionIncome.h"
 #include "civilisations/improvements/CellImprovments.h"
 #include "civilisations/improvements/ImprovmentModifier.h"
 #include "civilisations/statuses/FractionStatuses.h"
@@ -75,8 +76,9 @@ TEST_F(Save, ContinuingGivesBackTheGameThatWasSaved)
     EXPECT_TRUE(IsSameSession(saved, *restored));
 
     EXPECT_EQ(Human().GetIncome(), income);
-    EXPECT_EQ(Human().GetCurrencyCount(CurrencyType::Gold), saved.AliveCivilizations[0].GoldCount)
-        << "the first step of a session pays no income";
+    EXPECT_FLOAT_EQ(Human().GetCurrencyCount(CurrencyType::Gold),
+                    saved.AliveCivilizations[0].GoldCount + Human().FractionIncome().CalculateIncome())
+        << "the step that the save was taken at pays its income";
     EXPECT_TRUE(Human().FreeInfo().NextUnitIsFree);
     EXPECT_EQ(Screens->SideNotices.size(), 2) << "the fire and the unfinished wonder";
     EXPECT_THAT(Screens->Notices, testing::IsEmpty());
