@@ -3,6 +3,8 @@
 #include "civilisations/statuses/FractionStatuses.h"
 #include "civilisations/technology/FractionProgress.h"
 #include "engine/core/Files.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "session/analytics/AnalyticsEventTool.h"
 #include "session/save/SameSession.h"
 #include "session/save/SaveManager.h"
 #include "session/turns/PlayersManager.h"
@@ -70,6 +72,31 @@ TEST_F(Resume, LeavingAsAStepOpensChangesNothing)
         PlayRound();
         EXPECT_TRUE(IsSameSession(nextSave, Get<SaveManager>().SessionData())) << "at the next save";
     }
+}
+
+class Reported : public TestGame, public AnalyticsService {
+protected:
+    void Report(std::string_view eventName, const EventParameters& parameters) override
+    {
+        for (const auto& [key, value] : parameters)
+            Events.push_back(fmt::format("{} {}={}", eventName, key, value));
+    }
+
+    std::vector<std::string> Events;
+};
+
+TEST_F(Reported, AContinuedGameAsItWasChosen)
+{
+    Start(TWO_REALMS, {.Cultures = {FractionType::China, FractionType::Greece}, .Rivals = AIType::Hard});
+    PlayRound();
+    Choices().Reset(); // as the menu does
+    ASSERT_TRUE(Continue());
+    EXPECT_EQ(Choices().SelectedCulture(), FractionType::China);
+
+    Container::Bind<AnalyticsService>(*this);
+    SceneObject::Create("Analytics").Add<AnalyticsManager>().Initialize();
+    AnalyticsEventTool::SendGameEndEvent(Choices(), 2);
+    EXPECT_THAT(Events, testing::Contains("game_end difficulty_hard=2"));
 }
 
 } // namespace
