@@ -226,6 +226,8 @@ TEST_F(GameplayScreen, AGameIsPausedLeftAndContinued)
     Driver().Pointer = GameDriver::Device::Mouse;
     PressEndTurn();
     WaitForTurn(1);
+    // What the step opened with, its income included, some of it still in the air: continuing opens it again.
+    const std::string gold = StringUtility::GetShortenStringValue(Human().Serialize().GoldCount);
     SetGold(500); // after the turn's save
 
     Press("pause");
@@ -237,7 +239,7 @@ TEST_F(GameplayScreen, AGameIsPausedLeftAndContinued)
     Press("continue");
     WaitUntil([this] { return Shows("endTurn") && !GameInstance::IsLoading(); });
     Driver().Wait(2);
-    EXPECT_THAT(TextOf("goldText"), StartsWith("30 "));
+    EXPECT_THAT(TextOf("goldText"), StartsWith(gold + " "));
     EXPECT_EQ(TextOf("turnText"), "2");
 }
 

@@ -87,18 +87,23 @@ TEST_P(WholeGame, RunsWithoutAFaultAndEveryTurnCanBeContinued)
 {
     Begin();
     std::vector<SessionData> saves;
+    std::vector<SessionData> opened;
     while (!Turns().IsStopped() && Turns().CurrentTurn() < TURNS) {
         PlayTurn();
+        if (Turns().IsStopped())
+            break;
         saves.push_back(Get<SaveManager>().SessionData());
+        opened.push_back(SessionData::OfSession());
     }
     EXPECT_TRUE(Turns().IsStopped() || GetParam().Mode == GameMode::Domination);
 
-    for (const SessionData& saved : saves) {
-        SCOPED_TRACE(fmt::format("turn {}", saved.CurrentTurn));
-        WriteSave(saved);
+    for (size_t turn = 0; turn < saves.size(); ++turn) {
+        SCOPED_TRACE(fmt::format("turn {}", saves[turn].CurrentTurn));
+        WriteSave(saves[turn]);
         const std::optional<SessionData> restored = Continue();
         ASSERT_TRUE(restored) << testing::PrintToString(TakeErrors());
-        ASSERT_TRUE(IsSameSession(saved, *restored));
+        ASSERT_TRUE(IsSameSession(saves[turn], *restored));
+        ASSERT_TRUE(IsSameSession(opened[turn], SessionData::OfSession())) << "the step opens as it did";
     }
 }
 

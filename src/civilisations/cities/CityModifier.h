@@ -73,7 +73,9 @@ public:
 
     float Income() const;
     // Both last until the next income is paid.
+    float IncomeMultiplier() const { return _incomeMultipier; }
     void SetIncomeMultiplier(float multiplier) { _incomeMultipier = multiplier; }
+    bool IsIncomeFrozen() const { return _incomeIsFreeze; }
     void SetIncomeFreeze(bool isFrozen) { _incomeIsFreeze = isFrozen; }
     void ResetIncomeEffects();
 

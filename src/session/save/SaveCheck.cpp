@@ -170,6 +170,8 @@ private:
                     "hex {} is no city for {} to own", city.HexID, culture);
             for (const std::string& id : city.Territory)
                 Require(_claimed.insert(Hex(id).ID).second, "hex {} lies in two territories", id);
+            Require(std::abs(city.IncomeMultiplier) <= LARGEST_COUNT, "the city on hex {} has a wrong income",
+                    city.HexID);
         }
         for (const TechnologyType type : civilization.UnlockedTechnologies) {
             Require(std::ranges::count(_settings.TechnologiesContainer->TechnologyInfos, type, &TechnologyInfo::Type) >

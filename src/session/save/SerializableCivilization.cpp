@@ -8,7 +8,11 @@
 
 SerializableCity SerializableCity::Of(const CityModifier& city)
 {
-    SerializableCity record{.HexID = city.HexID(), .Name = city.Name(), .IsBarbarians = city.IsBarbarians()};
+    SerializableCity record{.HexID = city.HexID(),
+                            .Name = city.Name(),
+                            .IsBarbarians = city.IsBarbarians(),
+                            .IncomeMultiplier = city.IncomeMultiplier(),
+                            .IsIncomeFrozen = city.IsIncomeFrozen()};
     for (const Unit* unit : city.CityArmy().Army())
         record.Units.push_back(unit->ID());
     for (const HexNeighbor* hex : city.Territory())

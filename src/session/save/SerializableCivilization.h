@@ -18,10 +18,14 @@ struct SerializableCity {
     std::string HexID;
     std::string Name;
     bool IsBarbarians = false;
+    /// What a world event or an invasion has done to the income that the human's next step pays.
+    float IncomeMultiplier = 1;
+    bool IsIncomeFrozen = false;
 
     static SerializableCity Of(const CityModifier& city);
 };
-BOOST_DESCRIBE_STRUCT(SerializableCity, (), (Units, Territory, HexID, Name, IsBarbarians))
+BOOST_DESCRIBE_STRUCT(SerializableCity, (),
+                      (Units, Territory, HexID, Name, IsBarbarians, IncomeMultiplier, IsIncomeFrozen))
 
 /// A civilisation in the save. The rest of the file refers to it by its culture.
 struct SerializableCivilization {

@@ -174,7 +174,7 @@ public:
     /// need the wonders, and a unit may stand in an enemy's city.
     void Restore()
     {
-        Choices().SetGameMode(_saved.GameMode);
+        RestoreChoices();
         const std::vector<Fraction*> alive = RestoreAll(_saved.AliveCivilizations);
         const std::vector<Fraction*> defeated = RestoreAll(_saved.DefeetCivilizations);
         CreatePlayerFromLoad(_saved.Neutral);
@@ -192,6 +192,21 @@ public:
     }
 
 private:
+    /// The menu has reset the choices, but the game is still reported as the one that was chosen. Every computer
+    /// player was given the chosen difficulty.
+    void RestoreChoices() const
+    {
+        Choices().SetGameMode(_saved.GameMode);
+        Choices().SetCulture(_saved.AliveCivilizations.front().CultureType);
+        for (const auto* records : {&_saved.AliveCivilizations, &_saved.DefeetCivilizations}) {
+            const auto computer = std::ranges::find(*records, false, &SerializableCivilization::IsPlayer);
+            if (computer != records->end()) {
+                Choices().SetDifficulty(computer->AIType);
+                return;
+            }
+        }
+    }
+
     HexDestination& Hex(const std::string& id) const { return *_loadSupport.HexPairs[id]; }
     CityModifier* CityOn(const std::string& id) const { return Hex(id).ModifiableHex().AttachedCity(); }
 
@@ -232,6 +247,8 @@ private:
     {
         CityModifier& city = *CityOn(record.HexID);
         owner.PrivatizeCity(city, isCapital, false, record.Name, false);
+        city.SetIncomeMultiplier(record.IncomeMultiplier);
+        city.SetIncomeFreeze(record.IsIncomeFrozen);
         if (owner.IsNeutral())
             return;
 

@@ -116,8 +116,16 @@ void SessionInstall::StartPlay(bool fromLoad)
     _stepByStepManager->SetPreSteps(fromLoad ? saved->PreSteps
                                              : _globalSOContainer->CurrentSessionSettings->GetPreTurns());
     PlayersCreated.Raise();
-    _stepByStepManager->StartSteps(fromLoad ? saved->CurrentTurn : 0);
-    _unitSpawner->SetSessionInitialized();
+    // The human's steps but the first are saved as they open. The one that such a save continues is played like any
+    // other, with its income and upkeep; a session dealt on turn 0, like the tutorial's, begins as a new game does.
+    if (fromLoad && saved->CurrentTurn > 0) {
+        _unitSpawner->SetSessionInitialized();
+        installed->InitializedAt = Time::Now();
+        _stepByStepManager->ResumeSteps(saved->CurrentTurn);
+    } else {
+        _stepByStepManager->StartSteps(0);
+        _unitSpawner->SetSessionInitialized();
+    }
     _screens->InitializeControls();
 
     if (_isTutorial)
@@ -128,6 +136,7 @@ void SessionInstall::StartPlay(bool fromLoad)
         AdsManager::ToggleBanner(true, BannerPosition::BottomCenter);
     _globalSOContainer->EventsSettings->SelectRandomPresset();
 
-    installed->InitializedAt = Time::Now();
+    if (!SessionIsInitialized())
+        installed->InitializedAt = Time::Now();
     SessionInstalled.Raise();
 }

@@ -22,7 +22,8 @@ public:
     CallbackList<> PlayersCreated;
     CallbackList<> SessionInstalled;
 
-    /// Income, upkeep damage, technology limits and wonder notices wait for this.
+    /// Income, upkeep damage, technology limits and wonder notices wait for this. A new game's first step is taken
+    /// before it, as part of the set-up; the step that a save continues, after it.
     static bool SessionIsInitialized();
     /// The loading screen has had time to clear.
     static bool GameViewIsShown();

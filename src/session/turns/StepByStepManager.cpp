@@ -50,6 +50,15 @@ void StepByStepManager::StartSteps(int turn)
     UpdateSteps();
 }
 
+void StepByStepManager::ResumeSteps(int turn)
+{
+    _currentTurn = turn;
+    _queue = 0;
+    _currentPlayer = _queuePlayers.at(0);
+    UpdateSteps();
+    StartStepOf(*_currentPlayer);
+}
+
 bool StepByStepManager::IsHumanStepOpen() const
 {
     return !_isStopped && _stepState == StepState::Open && _currentPlayer->IsPlayer();
@@ -149,7 +158,11 @@ Routine StepByStepManager::OpenStep(Player& player)
     UpdateSteps();
     if (player.IsPlayer())
         co_await _saveManager->SaveSessionDataAsync();
+    StartStepOf(player);
+}
 
+void StepByStepManager::StartStepOf(Player& player)
+{
     _stepState = StepState::Open;
     BeforePlayerStartStep.Raise(player);
     player.OnStartStep(_preSteps + _currentTurn);

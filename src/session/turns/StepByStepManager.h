@@ -20,7 +20,7 @@ class TimeManager;
 class StepByStepManager final : public Component {
 public:
     CallbackList<Player&> PlayerEndStep;
-    /// Neither is raised for the first step of a session.
+    /// Neither is raised for the step that StartSteps opens.
     CallbackList<Player&> BeforePlayerStartStep;
     CallbackList<Player&> AfterPlayerStartStep;
 
@@ -29,6 +29,9 @@ public:
 
     /// Opens the human's step of the given turn, with no world event and no save before it.
     void StartSteps(int turn);
+    /// Opens the human's step of a continued game, just as it would have opened had the game not been left: the save
+    /// was written on its way in, after the step before had ended and any world event had been answered.
+    void ResumeSteps(int turn);
 
     /// Ends the human's step, as soon as every walk and fight is over. Ignored unless that step is open.
     void Move();
@@ -69,6 +72,7 @@ private:
     void AdvanceQueue();
     void BeginStep();
     Routine OpenStep(Player& player);
+    void StartStepOf(Player& player);
     bool IsTurnLimitReached() const;
     void AnnounceResult();
 

@@ -1,5 +1,6 @@
 #include "civilisations/diplomacy/DiplomacyManager.h"
 #include "civilisations/fraction/CurrencyType.h"
+#include "civilisations/fraction/FractionIncome.h"
 #include "civilisations/improvements/CellImprovments.h"
 #include "civilisations/improvements/ImprovmentModifier.h"
 #include "civilisations/statuses/FractionStatuses.h"
@@ -9,6 +10,8 @@
 #include "session/save/SaveManager.h"
 #include "support/TestGame.h"
 #include "world/hexes/ModifiableHex.h"
+
+#include <regex>
 
 namespace {
 
@@ -73,11 +76,22 @@ TEST_F(Save, ContinuingGivesBackTheGameThatWasSaved)
     EXPECT_TRUE(IsSameSession(saved, *restored));
 
     EXPECT_EQ(Human().GetIncome(), income);
-    EXPECT_EQ(Human().GetCurrencyCount(CurrencyType::Gold), saved.AliveCivilizations[0].GoldCount)
-        << "the first step of a session pays no income";
+    EXPECT_FLOAT_EQ(Human().GetCurrencyCount(CurrencyType::Gold),
+                    saved.AliveCivilizations[0].GoldCount + Human().FractionIncome().CalculateIncome())
+        << "the step that the save was taken at pays its income";
     EXPECT_TRUE(Human().FreeInfo().NextUnitIsFree);
     EXPECT_EQ(Screens->SideNotices.size(), 2) << "the fire and the unfinished wonder";
     EXPECT_THAT(Screens->Notices, testing::IsEmpty());
+}
+
+TEST_F(Save, ASaveFromBeforeCitiesKeptTheirIncomeEffectsStillContinues)
+{
+    const SessionData saved = PlayAndSave();
+    const std::regex effects(R"(,\s*"IncomeMultiplier":[^,]*,\s*"IsIncomeFrozen":\s*(true|false))");
+    const std::string older = std::regex_replace(ReadFile(SaveFile()).value(), effects, "");
+    ASSERT_EQ(older.find("Income"), std::string::npos);
+    WriteFileAtomically(SaveFile(), older);
+    EXPECT_TRUE(IsSameSession(saved, Continue().value()));
 }
 
 TEST_F(Save, TheSavedTerritoriesHoldEvenWhereGrowthWouldNowDrawThemOtherwise)
@@ -139,6 +153,7 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a city of two owners", [](S s) { s.Neutral.Cities.push_back(s.AliveCivilizations[0].Capital); }},
         {"a city of none", [](S s) { s.Neutral.Cities.clear(); }},
         {"an unknown territory", [](S s) { s.AliveCivilizations[0].Cities[0].Territory.emplace_back("nowhere"); }},
+        {"an income beyond reckoning", [](S s) { s.AliveCivilizations[0].Cities[0].IncomeMultiplier = -1e9F; }},
         {"no such technology", [](S s) { s.Neutral.UnlockedTechnologies.push_back(TechnologyType::None); }},
         {"a fire nowhere", [](S s) { s.AliveCivilizations[0].Statuses.ValueAt(0).TargetHexes.Add("nowhere", {}); }},
         {"two units on a hex", [](S s) { s.Units[1].HexId = s.Units[0].HexId; }},
