@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float ROW_SPACING = 1.5F;
 /// Between the first ring of neighbours and the second.
 constexpr float NEIGHBOUR_REACH = HEX_SPACING * 1.1F;
 
@@ -100,7 +99,7 @@ Vec3 PositionAt(int column, int row)
 {
     const float shift = row % 2 == 1 ? 0.5F : 0.0F;
     return {(static_cast<float>(column) + shift) * HEX_SPACING, HEX_RESTING_HEIGHT,
-            static_cast<float>(row) * ROW_SPACING};
+            static_cast<float>(row) * HEX_ROW_SPACING};
 }
 
 std::vector<DrawnHex> ReadDrawing(std::string_view drawing, std::string_view fileName)

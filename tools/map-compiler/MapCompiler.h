@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-/// The distance between the centres of two neighbouring hexes.
-inline constexpr float HEX_SPACING = 1.7320508F;
-
 /// A drawing that cannot be compiled. The text names the file and the line.
 class MapError : public std::runtime_error {
 public:

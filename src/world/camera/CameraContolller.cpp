@@ -4,8 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/ParticleSystem.h"
+#include "engine/input/Input.h"
 #include "world/camera/CameraArea.h"
 #include "world/selection/InputPanel.h"
+#include "world/selection/SelectionInputs.h"
+
+#include <numeric>
 
 namespace {
 
@@ -31,6 +35,23 @@ Vec3 DefaultPosition()
 float Confine(float value, float min, float max)
 {
     return std::max(min, std::min(value, max));
+}
+
+struct Span {
+    float Low;
+    float High;
+};
+
+/// The span of places for the point looked at that keeps the view, which reaches from `reach.Low` (negative) to
+/// `reach.High` about that point, inside the map's span widened by the margin. The map's own span is never widened;
+/// a view wider than the map is held in the middle, with as much to spare on either side.
+Span Narrowed(Span map, Span reach, float margin)
+{
+    const Span narrowed{map.Low + std::max(0.0F, -reach.Low - margin), map.High - std::max(0.0F, reach.High - margin)};
+    if (narrowed.Low <= narrowed.High)
+        return narrowed;
+    const float middle = std::midpoint(narrowed.Low, narrowed.High);
+    return {middle, middle};
 }
 
 } // namespace
@@ -97,8 +118,46 @@ Vec3 CameraContolller::Target() const
 Vec3 CameraContolller::ClampPosition() const
 {
     const Vec3 target = Target();
-    return {Confine(target.x, _rectangle.XMin, _rectangle.XMax), target.y,
-            Confine(target.z, _rectangle.ZMin, _rectangle.ZMax)};
+    const CameraAreaData bounds = Bounds();
+    return {Confine(target.x, bounds.XMin, bounds.XMax), target.y, Confine(target.z, bounds.ZMin, bounds.ZMax)};
+}
+
+CameraAreaData CameraContolller::Bounds() const
+{
+    const CameraAreaData reach = KeptReach();
+    const float margin = SETTINGS->EdgeMargin;
+    const Span x = Narrowed({_rectangle.XMin, _rectangle.XMax}, {reach.XMin, reach.XMax}, margin);
+    const Span z = Narrowed({_rectangle.ZMin, _rectangle.ZMax}, {reach.ZMin, reach.ZMax}, margin);
+    return {.XMin = x.Low, .XMax = x.High, .ZMin = z.Low, .ZMax = z.High};
+}
+
+/// The ground that the kept part of the screen shows, about the point looked at. The camera looks along parallel
+/// rays, so each corner of that part lands at the same offset from that point wherever the rig stands.
+CameraAreaData CameraContolller::KeptReach() const
+{
+    const Vec3 forward = _camera->Forward();
+    if (std::abs(forward.y) < FLAT_GROUND)
+        return {};
+    const float kept = _selectionInputs->Selected() ? SETTINGS->KeptHeightWithSheet : SETTINGS->KeptHeight;
+    const Vec2 screen = Input::Get().ScreenSize;
+    const float halfWidth = screen.x / screen.y;
+    // In halves of the height in view, upwards from the point looked at, which stands the focus height above the
+    // middle.
+    const float top = 1 - SETTINGS->FocusHeight;
+    const float bottom = 1 - 2 * kept - SETTINGS->FocusHeight;
+
+    CameraAreaData reach{.XMin = 0, .XMax = 0, .ZMin = 0, .ZMax = 0};
+    for (const float across : {-halfWidth, halfWidth}) {
+        for (const float up : {top, bottom}) {
+            const Vec3 step = (_camera->Right() * across + _camera->Up() * up) * _camera->OrthographicSize;
+            const Vec3 onGround = step - forward * (step.y / forward.y);
+            reach.XMin = std::min(reach.XMin, onGround.x);
+            reach.XMax = std::max(reach.XMax, onGround.x);
+            reach.ZMin = std::min(reach.ZMin, onGround.z);
+            reach.ZMax = std::max(reach.ZMax, onGround.z);
+        }
+    }
+    return reach;
 }
 
 /// The step along the ground from the point looked at to the rig, which raises that point on the screen by the

@@ -12,6 +12,7 @@ class CameraArea;
 class CameraAreaController;
 class InputPanel;
 class ParticleSystem;
+class SelectionInputs;
 
 enum class CameraState { Default, Free, MainMenu, Finish };
 
@@ -22,6 +23,14 @@ struct CameraSettings {
     /// How far above the middle of the screen the rig holds what it looks at, as a share of half the height in
     /// view, so that the panels along the bottom leave it in sight.
     float FocusHeight = 0;
+    /// The share of the screen's height, from its top, that the rig keeps over the map where the map is large enough:
+    /// what the buttons along the bottom leave clear.
+    float KeptHeight = 1;
+    /// The same while a sheet about the selection covers more of the bottom, so that the last rows of the map can
+    /// still be brought above it.
+    float KeptHeightWithSheet = 1;
+    /// How far past the centres of the outermost hexes the kept part of the view may reach.
+    float EdgeMargin = 0;
     MinMaxFloatValue FovLimits;
     float FOVDuration = 0;
     float MainMenuFOV = 0;
@@ -37,9 +46,10 @@ struct CameraSettings {
     std::vector<Vec3> ConfettiPlaces;
 };
 BOOST_DESCRIBE_STRUCT(CameraSettings, (),
-                      (DefaultAngles, DefaultDistance, StartSize, FocusHeight, FovLimits, FOVDuration, MainMenuFOV,
-                       Speed, ClampSpeed, ChangeStateSpeed, ChangeRotateSpeed, PositionDuration, RotationDuration,
-                       Fixed, IndependentCamera, Confetti, ConfettiPlaces))
+                      (DefaultAngles, DefaultDistance, StartSize, FocusHeight, KeptHeight, KeptHeightWithSheet,
+                       EdgeMargin, FovLimits, FOVDuration, MainMenuFOV, Speed, ClampSpeed, ChangeStateSpeed,
+                       ChangeRotateSpeed, PositionDuration, RotationDuration, Fixed, IndependentCamera, Confetti,
+                       ConfettiPlaces))
 
 /// The rig that carries the camera. It glides towards what it follows, or to where the player has dragged it.
 class CameraContolller final : public Component {
@@ -69,6 +79,9 @@ public:
     void OnDragDirectionNormolized(Vec3 direction);
     /// The target's position, kept inside the rectangle in force: the point that the rig looks at.
     Vec3 ClampPosition() const;
+    /// The rectangle in force for the point looked at: the map's, narrowed by how far the view reaches around that
+    /// point, so that the view stays over the map as long as the map is larger than it.
+    CameraAreaData Bounds() const;
     /// Where on the screen the rig holds the point that it looks at.
     Vec2 FocusOnScreen() const;
     void Stop() { _isStopped = true; }
@@ -92,6 +105,7 @@ private:
     void LateUpdate() override;
     Vec3 Target() const;
     Vec3 Framing() const;
+    CameraAreaData KeptReach() const;
     void EaseRectangle();
     void ReturnToDefaultPoint(bool emmidiete);
     Routine MoveCameraTo(Handle<SceneObject> placement);
@@ -99,6 +113,7 @@ private:
 
     Inject<::CameraAreaController> _cameraAreaController;
     Inject<InputPanel> _inputPanel;
+    Inject<SelectionInputs> _selectionInputs;
 
     ::Camera* _camera = nullptr;
     std::vector<ParticleSystem*> _confetti;

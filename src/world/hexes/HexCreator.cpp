@@ -235,10 +235,19 @@ void HexCreator::RemoveUpgradeModel()
 void HexCreator::SetFogActive(bool isActive)
 {
     _surface->SetActive(!isActive);
-    if (isActive)
-        _fog->Show();
-    else
-        _fog->Hide();
+    const auto lay = [isActive](HexFog& fog) { isActive ? fog.Show() : fog.Hide(); };
+    lay(*_fog);
+    for (const Handle<HexFog>& bank : _fogPastEdge) {
+        if (bank)
+            lay(*bank);
+    }
+}
+
+void HexCreator::AddFogPastEdge(HexFog& bank)
+{
+    _fogPastEdge.emplace_back(&bank);
+    if (_fog->IsShown())
+        bank.Show();
 }
 
 void HexCreator::ShowResource()

@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 class EffectsManager;
 class GraphManager;
@@ -60,6 +61,8 @@ public:
     void RemoveUpgradeModel();
 
     void SetFogActive(bool isActive);
+    /// Lets the fog of this hex reach out over the open sea: the bank comes and goes with the hex's own.
+    void AddFogPastEdge(HexFog& bank);
     void ShowResource();
     void HideResource();
     /// Shows or hides the sign that something can be built here.
@@ -93,6 +96,7 @@ private:
     SceneObject* _surface = nullptr;
     ::HexEffects* _hexEffects = nullptr;
     HexFog* _fog = nullptr;
+    std::vector<Handle<HexFog>> _fogPastEdge;
     Model* _ground = nullptr;
     Model* _scenery = nullptr; ///< The mountain, or the tufts and pebbles of bare land.
     Handle<SceneObject> _shores;

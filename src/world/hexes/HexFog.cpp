@@ -8,8 +8,9 @@ namespace {
 
 struct HexFogSettings {
     ModelName Model;
+    std::string Column; ///< The part that stands on the hex, under the clouds.
 };
-BOOST_DESCRIBE_STRUCT(HexFogSettings, (), (Model))
+BOOST_DESCRIBE_STRUCT(HexFogSettings, (), (Model, Column))
 
 const Tuning<HexFogSettings> SETTINGS("scene/HexFog");
 
@@ -25,7 +26,10 @@ constexpr float SLOWEST_LIFT = 0.75F;
 void HexFog::Awake()
 {
     Object().SetActive(false);
-    Object().Add<Model>(SETTINGS->Model).Animation.Play(Animator::IDLE, Random::Looks().Range(0.0F, 1.0F));
+    Model& bank = Object().Add<Model>(SETTINGS->Model);
+    bank.Animation.Play(Animator::IDLE, Random::Looks().Range(0.0F, 1.0F));
+    if (!_hasColumn)
+        bank.HiddenPart = SETTINGS->Column;
     // Each bank lies another way, or the fog would look tiled.
     Object().SetLocalRotation(Euler({0, SIDE_DEGREES * static_cast<float>(Random::Looks().Range(0, SIDES)), 0}));
 }
@@ -35,7 +39,7 @@ void HexFog::Show()
     _isShown = true;
     Tween::StopAll(Object());
     Object().SetActive(true);
-    Object().SetLocalScale(Vec3(Random::Looks().Range(SMALLEST_SCALE, LARGEST_SCALE)));
+    Object().SetLocalScale(Vec3(_size * Random::Looks().Range(SMALLEST_SCALE, LARGEST_SCALE)));
 }
 
 void HexFog::Hide()

@@ -5,6 +5,11 @@
 /// The bank of cloud over one hex.
 class HexFog final : public Component {
 public:
+    HexFog() = default;
+    /// A bank of that size. Past the map's edge one without the column, which would stand like a hex in the sea.
+    HexFog(float size, bool hasColumn) : _size(size), _hasColumn(hasColumn) {}
+
+    bool IsShown() const { return _isShown; }
     void Show();
     /// Lets the cloud shrink away.
     void Hide();
@@ -12,5 +17,7 @@ public:
 private:
     void Awake() override;
 
+    float _size = 1;
+    bool _hasColumn = true;
     bool _isShown = false;
 };

@@ -1,7 +1,5 @@
 #include "world/map/HexWorld.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/drawing/Model.h"
 #include "engine/drawing/Sun.h"
 #include "world/camera/CameraArea.h"
 #include "world/camera/CameraAreaController.h"
@@ -16,17 +14,7 @@
 #include "world/selection/SelectionInputs.h"
 #include "world/visuals/ChangeForAndNight.h"
 #include "world/visuals/EffectsManager.h"
-
-namespace {
-
-struct OpenSeaSettings {
-    ModelName Model; ///< Its water lies a little below the ocean hexes'.
-};
-BOOST_DESCRIBE_STRUCT(OpenSeaSettings, (), (Model))
-
-const Tuning<OpenSeaSettings> OPEN_SEA("scene/OpenSea");
-
-} // namespace
+#include "world/visuals/OpenSea.h"
 
 void InstallHexWorld(SceneObject& scene)
 {
@@ -40,9 +28,7 @@ void InstallHexWorld(SceneObject& scene)
     light.Add<ChangeForAndNight>();
 
     // Every map is an island in the middle of the world: past its edge the view meets the ocean, not a void.
-    SceneObject& sea = scene.CreateChild("Open sea");
-    sea.SetPosition({0, HEX_RESTING_HEIGHT, 0});
-    sea.Add<Model>(OPEN_SEA->Model);
+    scene.Install<OpenSea>("Open sea").Object().SetPosition({0, HEX_RESTING_HEIGHT, 0});
 
     scene.Install<CameraArea>("Camera area");
     scene.Install<CameraAreaController>("Camera area controller");

@@ -13,6 +13,7 @@
 #include "world/hexes/HexNeighbor.h"
 #include "world/hexes/ModifiableHex.h"
 #include "world/map/GraphManager.h"
+#include "world/visuals/OpenSea.h"
 
 #include <unordered_set>
 
@@ -140,6 +141,7 @@ Routine MapCreator::LoadHexesAsync(MapData record)
     }
 
     UpdateMap();
+    _openSea->Surround(_hexes);
     _loadingProgress = 1;
 }
 

@@ -12,6 +12,7 @@
 class CameraAreaController;
 class GraphManager;
 class HexNeighbor;
+class OpenSea;
 class SaveManager;
 class SessionScreensPort;
 struct GraphNode;
@@ -61,6 +62,7 @@ private:
 
     Inject<CameraAreaController> _cameraAreaController;
     Inject<GraphManager> _graphManager;
+    Inject<OpenSea> _openSea;
     Inject<SaveManager> _saveManager;
     Inject<SessionScreensPort> _screens;
 

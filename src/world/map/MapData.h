@@ -13,6 +13,10 @@ class HexDestination;
 
 /// The height of every hex that is neither bouncing nor raised.
 inline constexpr float HEX_RESTING_HEIGHT = 0.3F;
+/// The distance between the centres of two neighbouring hexes, in a row and from row to row.
+inline constexpr float HEX_SPACING = 1.7320508F;
+/// How far apart rows of hexes lie. Every second row is shifted by half a hex.
+inline constexpr float HEX_ROW_SPACING = 1.5F;
 
 struct HexData {
     std::string ID;

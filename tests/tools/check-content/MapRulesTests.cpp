@@ -61,7 +61,7 @@ TEST(MapRules, ARecordMustAgreeWithItsGraph)
 
 TEST_F(Content, ANameThatLeadsNowhereIsFound)
 {
-    Resources::Provide("settings/scene/HexFog.json", R"({"Model": "terrain/Mist"})");
+    Resources::Provide("settings/scene/HexFog.json", R"({"Model": "terrain/Mist", "Column": "Body"})");
     EXPECT_THAT(CheckContent().Lines(),
                 Contains("settings/scene/HexFog.json: Model: there is no file models/terrain/Mist.json"));
 }

@@ -1,25 +1,51 @@
+#include "engine/assets/Assets.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "support/TestGame.h"
+#include "world/camera/CameraArea.h"
 #include "world/camera/CameraContolller.h"
+#include "world/hexes/HexDestination.h"
+#include "world/selection/HexSelectable.h"
+#include "world/selection/SelectionInputs.h"
+
+#include <map>
 
 namespace {
 
-constexpr const char* FIELD = R"(
-    m:northWest m m m m       m m m m
-      m m m m m m m m m
-    m m m m m m m m m
-      m m m m m@:home m m m m
-    m m m m m m m m m
-      m m m m m m m m m
-    m m m m m m m m m@:rival)";
+constexpr int FIELD_COLUMNS = 26;
+constexpr int FIELD_ROWS = 24;
+
+/// Meadow larger than every view of these tests, with room left to drag.
+std::string Field()
+{
+    const std::map<std::pair<int, int>, std::string> marks{
+        {{0, 0}, ":northWest"},
+        {{13, 12}, "@:home"},
+        {{18, 16}, "@:rival"},
+        {{13, FIELD_ROWS - 1}, ":south"},
+    };
+    std::string drawing;
+    for (int row = 0; row < FIELD_ROWS; ++row) {
+        for (int column = 0; column < FIELD_COLUMNS; ++column) {
+            const auto mark = marks.find({column, row});
+            drawing += " m" + (mark == marks.end() ? std::string() : mark->second);
+        }
+        drawing += '\n';
+    }
+    return drawing;
+}
+
+const CameraSettings& RigSettings()
+{
+    return Assets::Load<CameraSettings>("scene/CameraContolller");
+}
 
 class CameraRig : public TestGame {
 protected:
     CameraRig()
     {
-        Start(FIELD);
+        Start(Field());
         Wait(3);
     }
 
@@ -29,6 +55,29 @@ protected:
     static Vec2 Middle() { return Input::Get().ScreenSize / 2.0F; }
     /// Where the rig holds what it looks at.
     static Vec2 Focus() { return Rig().FocusOnScreen(); }
+
+    /// What the screen shows at that point, on the level of the hexes.
+    static Vec3 Ground(Vec2 point)
+    {
+        const Ray ray = Rig().Camera().ScreenToRay(point);
+        return ray.Origin + ray.Direction * ((HEX_RESTING_HEIGHT - ray.Origin.y) / ray.Direction.y);
+    }
+
+    /// The ground under the screen down to that share of its height, which the buttons or a sheet leave clear.
+    static CameraAreaData Seen(float keptHeight)
+    {
+        const Vec2 screen = Input::Get().ScreenSize;
+        const Vec3 topLeft = Ground({0, 0});
+        const Vec3 bottomRight = Ground({screen.x, screen.y * keptHeight});
+        return {.XMin = topLeft.x, .XMax = bottomRight.x, .ZMin = topLeft.z, .ZMax = bottomRight.z};
+    }
+
+    /// The centres of the outermost hexes.
+    static CameraAreaData Map()
+    {
+        const CameraArea& area = Get<CameraArea>();
+        return {.XMin = area.ClampXMin, .XMax = area.ClampXMax, .ZMin = area.ClampZMin, .ZMax = area.ClampZMax};
+    }
 
     void Press(Vec2 point)
     {
@@ -108,12 +157,72 @@ TEST_F(CameraRig, WhatTheRigLooksAtStandsAboveTheMiddleByOneShareOfTheHeight)
     EXPECT_LT(Off(OnScreen("home"), Focus()), 0.1F) << "in a wide window";
 }
 
-TEST_F(CameraRig, ADragStopsAtTheEdgeOfTheMap)
+TEST_F(CameraRig, ADragStopsWhereTheViewMeetsTheEdgeOfTheMap)
 {
     Drag({5000, 5000});
-    EXPECT_LT(Off(OnScreen("northWest"), Focus()), 1);
+    const Vec3 corner = Ground({0, 0});
+    const Vec3 northWest = Hex("northWest").Position();
+    EXPECT_NEAR(corner.x, northWest.x - RigSettings().EdgeMargin, 0.05F);
+    EXPECT_NEAR(corner.z, northWest.z - RigSettings().EdgeMargin, 0.05F);
+
+    const Vec2 before = OnScreen("northWest");
     Drag({-40, 0});
-    EXPECT_NEAR(OnScreen("northWest").x, Focus().x - 40, 3) << "nothing of the overshoot is kept";
+    EXPECT_NEAR(OnScreen("northWest").x, before.x - 40, 3) << "nothing of the overshoot is kept";
+}
+
+TEST_F(CameraRig, TheViewKeepsToTheMapWhereverItIsLedAsFarAsTheMapIsLarger)
+{
+    // Along an axis on which the map is larger than the view, the view reaches the edge that it is led to and no
+    // further; on a narrower one the map lies in its middle.
+    const auto expectKeptTo = [](float seenLow, float seenHigh, float mapLow, float mapHigh, float towards,
+                                 const std::string& where) {
+        const float margin = RigSettings().EdgeMargin;
+        const float low = mapLow - margin;
+        const float high = mapHigh + margin;
+        if (seenHigh - seenLow > high - low) {
+            EXPECT_NEAR(low - seenLow, seenHigh - high, 0.05F) << where << ": the map is off the middle";
+        } else if (towards < 0) {
+            EXPECT_NEAR(seenLow, low, 0.05F) << where;
+        } else {
+            EXPECT_NEAR(seenHigh, high, 0.05F) << where;
+        }
+    };
+
+    const CameraAreaData map = Map();
+    for (const Vec2 screen : {Vec2{360, 640}, Vec2{360, 780}, Vec2{900, 1200}, Vec2{1600, 900}}) {
+        Input::Get().ScreenSize = screen;
+        for (const bool isZoomedOut : {false, true}) {
+            Rig().DoFieldOfView(isZoomedOut ? RigSettings().FovLimits.Max : RigSettings().StartSize, false);
+            for (const Vec2 towards : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+                // Far past the corner, as an object that is followed may lead it.
+                Rig().SetPosition({towards.x * 100, HEX_RESTING_HEIGHT, towards.y * 100});
+                Wait(3);
+                const CameraAreaData seen = Seen(RigSettings().KeptHeight);
+                const std::string where = fmt::format("{}x{}{} towards {}, {}", screen.x, screen.y,
+                                                      isZoomedOut ? " zoomed out" : "", towards.x, towards.y);
+                expectKeptTo(seen.XMin, seen.XMax, map.XMin, map.XMax, towards.x, where + " across");
+                expectKeptTo(seen.ZMin, seen.ZMax, map.ZMin, map.ZMax, towards.y, where + " up and down");
+            }
+        }
+    }
+}
+
+TEST_F(CameraRig, WhileASheetIsUpTheLastRowCanBeBroughtAboveIt)
+{
+    const float screenHeight = Input::Get().ScreenSize.y;
+    Rig().SetPosition(Hex("south").Position());
+    Wait(3);
+    EXPECT_GT(OnScreen("south").y, screenHeight * RigSettings().KeptHeightWithSheet) << "the view is over the map";
+
+    Get<SelectionInputs>().Select(Hex("home").HexSelectable());
+    Rig().SetPosition(Hex("south").Position());
+    Wait(3);
+    EXPECT_LT(OnScreen("south").y, screenHeight * RigSettings().KeptHeightWithSheet);
+
+    Get<SelectionInputs>().Unselect();
+    Wait(3);
+    EXPECT_NEAR(Seen(RigSettings().KeptHeight).ZMax, Map().ZMax + RigSettings().EdgeMargin, 0.05F)
+        << "the view goes back over the map";
 }
 
 TEST_F(CameraRig, WheelAndPinchZoomWithinTheLimits)

@@ -11,6 +11,7 @@
 #include "world/hexes/HexNeighbor.h"
 #include "world/hexes/ModifiableHex.h"
 #include "world/map/GraphManager.h"
+#include "world/map/HexUnlocker.h"
 #include "world/map/MapCreator.h"
 #include "world/visuals/HexBounce.h"
 
@@ -180,4 +181,40 @@ TEST_F(MapLoading, TheOpenSeaLiesBelowTheWaterOfTheHexesAndReachesPastTheWidestV
             }
         }
     }
+}
+
+TEST_F(MapLoading, TheFogOfTheEdgeReachesOutOverTheRipplingSeaAndLiftsWithIt)
+{
+    Start("m@:home m m m m m m@:rival m m m m m m:east", {.HasFog = true});
+    Wait(1);
+    const auto shown = [](const std::string& model, Vec3 place, float within) {
+        return std::ranges::any_of(Model::Active(), [&](const Model* shown) {
+            const Vec3 at = shown->Object().Position();
+            return shown->Name().Name == model && glm::distance(Vec2(at.x, at.z), Vec2(place.x, place.z)) < within &&
+                   shown->Object().LocalScale().x > 0;
+        });
+    };
+    // A model of ripples covers a hex's place and the six around it.
+    const auto ripples = [&](Vec3 place) { return shown("terrain/OpenSeaRipples", place, HEX_SPACING * 1.01F); };
+    const auto clouded = [&](Vec3 place) { return shown("terrain/Fog", place, 0.01F); };
+
+    const Vec3 east = Hex("east").Position();
+    const Vec3 beyondEast = east + Vec3{HEX_SPACING, 0, 0};
+    const Vec3 fartherEast = east + Vec3{2 * HEX_SPACING, 0, 0};
+    const Vec3 besideEast = east + Vec3{HEX_SPACING / 2, 0, HEX_ROW_SPACING};
+    const Vec3 beyondHome = Hex("home").Position() - Vec3{HEX_SPACING, 0, 0};
+    ASSERT_FALSE(Hex("east").HexNeighbor().IsUnlocked());
+    ASSERT_TRUE(Hex("home").HexNeighbor().IsUnlocked());
+
+    for (const Vec3 sea : {beyondEast, fartherEast, besideEast, beyondHome})
+        EXPECT_TRUE(ripples(sea)) << "no ripple at " << sea.x << ", " << sea.z;
+
+    for (const Vec3 fogged : {beyondEast, fartherEast, besideEast})
+        EXPECT_TRUE(clouded(fogged)) << "no fog at " << fogged.x << ", " << fogged.z;
+    EXPECT_FALSE(clouded(beyondHome)) << "the sea by a known hex is clear";
+
+    Get<HexUnlocker>().UnlockRange(Hex("east"), 0);
+    Wait(1);
+    for (const Vec3 cleared : {beyondEast, fartherEast, besideEast})
+        EXPECT_FALSE(clouded(cleared)) << "fog left at " << cleared.x << ", " << cleared.z;
 }

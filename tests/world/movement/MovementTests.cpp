@@ -206,6 +206,8 @@ TEST_F(Movement, AShotFromTheFogTakesTheViewNowhere)
     Field("guard", Human());
     Unit& archer = Field("shooter", Rival(), {.Moves = 4, .Range = 2});
     const CameraContolller& rig = Get<CameraContolller>();
+    // Until the map's rectangle has eased in, the view stops ever closer to the end of this narrow map.
+    Wait(2);
     const Vec3 before = rig.ClampPosition();
 
     // The order names a seen hex to strike from, but a shot leaves from where the archer stands.
