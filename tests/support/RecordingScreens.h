@@ -47,6 +47,7 @@ public:
     std::vector<std::string> Notices;
     std::optional<DiplomacyOffer> Offer;
     std::optional<EventDialog> Event;
+    std::vector<const GameEvent*> EventsShown; ///< Every event that came, in order, answered or not.
     std::map<std::string, SideNotificationInfo> SideNotices;
 
     const CityModifier* CityPanel = nullptr;
@@ -71,15 +72,17 @@ private:
         (Container::Bind<Port>(*this), ...);
     }
 
-    void ShowPositive(const GameEvent&, std::string, std::string text, Sprite, AdAnswer onApply, Answer onCancel,
+    void ShowPositive(const GameEvent& event, std::string, std::string text, Sprite, AdAnswer onApply, Answer onCancel,
                       int) override
     {
         Event = EventDialog{text, onApply, onCancel};
+        EventsShown.push_back(&event);
     }
-    void ShowNegative(const GameEvent&, std::string, std::string text, float, float, Sprite, AdAnswer onApply,
+    void ShowNegative(const GameEvent& event, std::string, std::string text, float, float, Sprite, AdAnswer onApply,
                       Answer onCancel, Answer onNegativeApply) override
     {
         Event = EventDialog{text, onApply, onCancel, onNegativeApply};
+        EventsShown.push_back(&event);
     }
     void MoveStep() override { Event.reset(); }
 

@@ -7,8 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/records/Enums.h"
 #include "framework/ui/buttons/SimpleButton.h"
+#include "framework/ui/panels/ShowHidePanel.h"
 #include "platform/window/GameWindow.h"
 #include "ports/WalletPort.h"
+#include "session/events/EventManager.h"
 #include "session/turns/StepByStepManager.h"
 #include "world/hexes/HexCreator.h"
 #include "world/hexes/HexDestination.h"
@@ -153,8 +155,18 @@ void Hands::AnswerDialog()
     const QStringList answers{"eventPay",   "eventDecline", "upkeepDecline",
                               "adContinue", "rateNo",       AcceptsOffers ? "acceptOffer" : "declineOffer"};
     for (const QString& answer : answers) {
-        if (std::ranges::find(items, answer, &QObject::objectName) != items.end() && TryPress(answer))
+        if (std::ranges::find(items, answer, &QObject::objectName) == items.end())
+            continue;
+        // Before the press, which may end a ruins event at once.
+        const bool isEvent = answer.startsWith("event");
+        const bool isRuins = isEvent && Container::Resolve<EventManager>().Ruins();
+        if (TryPress(answer)) {
+            // A tap that did not close the event is made again, and counts once.
+            const auto* event = qobject_cast<const ShowHidePanel*>(_driver.Find("event"));
+            if (isEvent && event && !event->IsShown())
+                ++(isRuins ? RuinsMet : EventsMet);
             return;
+        }
     }
 }
 

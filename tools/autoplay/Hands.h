@@ -21,6 +21,9 @@ public:
 
     /// Takes up offers of peace and embassies.
     bool AcceptsOffers = true;
+    /// The world events answered so far: those rolled before a step, and those found in ruins.
+    int EventsMet = 0;
+    int RuinsMet = 0;
 
     void ZoomOut();
 

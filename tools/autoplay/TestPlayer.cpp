@@ -111,6 +111,8 @@ PlayReport TestPlayer::Play(std::optional<int> turns)
     report.faults = Faults::Count();
     report.wait_s_median = Percentile(_waits, 0.5F);
     report.wait_s_p95 = Percentile(_waits, 0.95F);
+    report.events = _hands.EventsMet;
+    report.ruins = _hands.RuinsMet;
     report.state_hash = StateHash();
     return report;
 }

@@ -30,9 +30,12 @@ struct PlayReport {
     /// Real seconds from ending a turn to the next.
     float wait_s_median = 0;
     float wait_s_p95 = 0;
+    /// World events met in this run: those rolled before a step, and those found in ruins.
+    int events = 0;
+    int ruins = 0;
     std::string state_hash;
 };
-BOOST_DESCRIBE_STRUCT(PlayReport, (), (outcome, turns, faults, wait_s_median, wait_s_p95, state_hash))
+BOOST_DESCRIBE_STRUCT(PlayReport, (), (outcome, turns, faults, wait_s_median, wait_s_p95, events, ruins, state_hash))
 
 /// Plays the human's side of the real game, from the main menu on, through taps and presses alone.
 class TestPlayer {

@@ -67,6 +67,26 @@ void EventManager::MoveStep()
     _eventPanel->MoveStep();
 }
 
+EventsData EventManager::Serialize() const
+{
+    return {.RemainingSteps = _eventsIsActive ? std::optional(_remainingSteps) : std::nullopt,
+            .CurrentValue = _currentValue,
+            .PressetIndex = _globalSOContainer->EventsSettings->CurrentPressetIndex()};
+}
+
+void EventManager::Deserialize(const EventsData& saved)
+{
+    EventsSettings& settings = *_globalSOContainer->EventsSettings;
+    if (saved.PressetIndex)
+        settings.SelectPresset(*saved.PressetIndex);
+    else
+        settings.SelectRandomPresset();
+    if (_eventsIsActive && saved.RemainingSteps) {
+        _remainingSteps = *saved.RemainingSteps;
+        _currentValue = saved.CurrentValue;
+    }
+}
+
 void EventManager::RestartCountdown()
 {
     _remainingSteps = _globalSOContainer->EventsSettings->TurnsLimit.Value();

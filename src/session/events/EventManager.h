@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "session/events/EventsData.h"
 
 #include <functional>
 
@@ -24,6 +25,11 @@ public:
 
     /// Forces the event at the next human step.
     void AddRequiredEvent(GameEvent& event) { _requiredEvent = &event; }
+
+    EventsData Serialize() const;
+    /// Goes on with a saved session's countdown, luck and preset. What the save lacks is drawn anew, and a session that
+    /// began with the tutorial due keeps its events off.
+    void Deserialize(const EventsData& saved);
 
     bool IsEventUnderWay() const { return _moveStepAction || _ruins; }
     /// The hex of the ruins event that is under way, if any.

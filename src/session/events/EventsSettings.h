@@ -3,6 +3,8 @@
 #include "framework/utilities/MinMaxValue.h"
 #include "session/events/GameEvent.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 /// One flavour of world: the events that can happen in it. Each entry is one ticket of the draw.
@@ -28,6 +30,13 @@ struct EventsSettings {
     const EventsPresset* _currentPresset = nullptr; ///< The running session's.
 
     void SelectRandomPresset() { _currentPresset = Random::Pick(_pressets); }
+    void SelectPresset(int index) { _currentPresset = _pressets.at(index); }
+    /// None while no preset of the list is chosen.
+    std::optional<int> CurrentPressetIndex() const
+    {
+        const auto place = std::ranges::find(_pressets, _currentPresset);
+        return place == _pressets.end() ? std::nullopt : std::optional<int>(place - _pressets.begin());
+    }
     GameEvent& GetEvent(bool isPositive) const { return _currentPresset->GetEvent(isPositive); }
     GameEvent& GetRuinsEvent() const { return *Random::Pick(RuinsEvents); }
 };

@@ -11,6 +11,7 @@
 #include "civilisations/wonders/HexUpgradeFeature.h"
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavigationGraph.h"
+#include "session/events/EventsSettings.h"
 #include "session/save/SessionData.h"
 #include "world/map/MapsContainer.h"
 #include "world/units/UnitSettings.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int LARGEST_COUNT = 1'000'000;
 constexpr int LONGEST_RANGE = 100;
 constexpr float PLACE_TOLERANCE = 0.01F;
+/// A sure good event can still, on the very edge of the draw, turn out bad once.
+constexpr float FARTHEST_LUCK = 1.5F;
 
 template <class... Arguments>
 void Require(bool holds, fmt::format_string<Arguments...> problem, Arguments&&... arguments)
@@ -62,6 +65,7 @@ public:
         CheckRelations();
         for (const auto& [id, cooldown] : _session.BarbariansData.CitiesNextSpawnCooldown)
             Require(_hexes.contains(id) && cooldown <= LARGEST_COUNT, "the camp at {} has a wrong cooldown", id);
+        CheckEvents();
     }
 
 private:
@@ -227,6 +231,17 @@ private:
                 Require(one >= other || pairs.contains({one, other}), "{} and {} have no relation", EnumName(one),
                         EnumName(other));
         }
+    }
+
+    void CheckEvents() const
+    {
+        const EventsData& events = _session.EventsData;
+        Require(!events.RemainingSteps || AreWithin(LARGEST_COUNT, {*events.RemainingSteps}),
+                "its world events have a wrong countdown");
+        Require(std::abs(events.CurrentValue) <= FARTHEST_LUCK, "its world events lean too far");
+        const auto presets = std::ssize(_settings.EventsSettings->_pressets);
+        Require(!events.PressetIndex || (*events.PressetIndex >= 0 && *events.PressetIndex < presets),
+                "its world events come from no known preset");
     }
 
     const SessionData& _session;

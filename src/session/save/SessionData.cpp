@@ -6,6 +6,7 @@
 #include "civilisations/fraction/Fraction.h"
 #include "civilisations/fraction/Player.h"
 #include "civilisations/wonders/MiracleController.h"
+#include "session/events/EventManager.h"
 #include "session/save/SaveManager.h"
 #include "session/setup/SessionSettingsContainer.h"
 #include "session/turns/PlayersManager.h"
@@ -40,5 +41,6 @@ SessionData SessionData::OfSession()
     const SaveManager& saves = Container::Resolve<SaveManager>();
     session.MapType = saves.CurrentMapType();
     session.MapIndex = saves.CurrentMapIndex();
+    session.EventsData = Container::Resolve<EventManager>().Serialize();
     return session;
 }

@@ -2,6 +2,7 @@
 
 #include "civilisations/ai/BarbariansData.h"
 #include "civilisations/wonders/MiracleData.h"
+#include "session/events/EventsData.h"
 #include "session/save/SerializableCivilization.h"
 #include "session/save/SerializableDiplomacy.h"
 #include "session/save/SerializableUnit.h"
@@ -25,10 +26,11 @@ struct SessionData : MapData {
     ::GameMode GameMode = ::GameMode::None;
     ::MapType MapType = ::MapType::None;
     int MapIndex = 0;
+    ::EventsData EventsData;
 
     /// The running session, taken within one frame so that all of its parts agree.
     static SessionData OfSession();
 };
 BOOST_DESCRIBE_STRUCT(SessionData, (MapData),
                       (AliveCivilizations, DefeetCivilizations, Neutral, Units, Diplomacy, BarbariansData, MiracleData,
-                       CurrentTurn, PreSteps, GameMode, MapType, MapIndex))
+                       CurrentTurn, PreSteps, GameMode, MapType, MapIndex, EventsData))

@@ -8,6 +8,7 @@
 #include "services/settings/InGameSettings.h"
 #include "services/settings/SavePathsSettings.h"
 #include "session/analytics/AnalyticsEventTool.h"
+#include "session/events/EventManager.h"
 #include "session/events/EventsSettings.h"
 #include "session/save/SessionData.h"
 #include "session/setup/PlayersSetup.h"
@@ -115,6 +116,8 @@ void SessionInstall::StartPlay(bool fromLoad)
     const SessionData* saved = LoadSupport().SessionData.get();
     _stepByStepManager->SetPreSteps(fromLoad ? saved->PreSteps
                                              : _globalSOContainer->CurrentSessionSettings->GetPreTurns());
+    if (fromLoad)
+        _eventManager->Deserialize(saved->EventsData);
     PlayersCreated.Raise();
     // The human's steps but the first are saved as they open. The one that such a save continues is played like any
     // other, with its income and upkeep; a session dealt on turn 0, like the tutorial's, begins as a new game does.
@@ -134,7 +137,8 @@ void SessionInstall::StartPlay(bool fromLoad)
         AdsManager::RestartInterstitialCooldown();
     if (AdsManager::Exist())
         AdsManager::ToggleBanner(true, BannerPosition::BottomCenter);
-    _globalSOContainer->EventsSettings->SelectRandomPresset();
+    if (!fromLoad)
+        _globalSOContainer->EventsSettings->SelectRandomPresset();
 
     if (!SessionIsInitialized())
         installed->InitializedAt = Time::Now();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class EventManager;
 struct GlobalSOContainer;
 class GraphManager;
 class MapCreator;
@@ -41,6 +42,7 @@ private:
     void StartPlay(bool fromLoad);
 
     bool _isTutorial = false;
+    Inject<EventManager> _eventManager;
     Inject<GlobalSOContainer> _globalSOContainer;
     Inject<GraphManager> _graphManager;
     Inject<MapCreator> _mapCreator;

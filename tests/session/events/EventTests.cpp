@@ -2,13 +2,18 @@
 #include "civilisations/statuses/FractionStatuses.h"
 #include "civilisations/statuses/StatusKinds.h"
 #include "civilisations/wonders/MiracleController.h"
+#include "engine/core/Files.h"
 #include "session/events/EventManager.h"
 #include "session/events/EventsSettings.h"
 #include "session/events/NaturalDisasters.h"
 #include "session/events/NegativeEvents.h"
 #include "session/events/PositiveEvents.h"
+#include "session/tutorial/TutorialData.h"
+#include "session/tutorial/TutorialSettings.h"
 #include "support/RealmTest.h"
 #include "world/hexes/HexNeighbor.h"
+
+#include <regex>
 
 namespace {
 
@@ -270,4 +275,115 @@ TEST_F(Events, AnsweredRuinsPutOffTheNextRolledEvent)
     Event("MapOpen").OnFinishAds(true);
     EXPECT_FALSE(rolls()) << "the countdown began again with the ruins";
     EXPECT_TRUE(rolls());
+}
+
+/// Three worlds, each with events of its own, that come every other step.
+class EventsOfThreeWorlds : public Events {
+protected:
+    EventsOfThreeWorlds()
+    {
+        Settings().EventsSettings->_pressets = {&_worlds[0], &_worlds[1], &_worlds[2]};
+        Settings().EventsSettings->RuinsEvents = {&Event("MapOpen")};
+        Settings().EventsSettings->TurnsLimit = {2, 2};
+    }
+
+    static constexpr const char* RUINS = "m@:home m:beside m?:ruins m m m@:rival";
+
+    /// A rolled event, as the human met it.
+    struct Met {
+        int Turn = 0;
+        int World = 0;
+        bool IsGood = false;
+    };
+
+    /// Plays a round, and tells of the rolled event that came on its way, if any.
+    std::vector<Met> PlayRoundAndSee()
+    {
+        PlayRound();
+        std::vector<Met> met;
+        for (const GameEvent* event : std::exchange(Screens->EventsShown, {})) {
+            const auto world = std::ranges::find_if(_worlds, [event](const EventsPresset& world) {
+                return world.PositiveEvents[0] == event || world.NegativeEvents[0] == event;
+            });
+            if (world != std::end(_worlds)) {
+                met.push_back({Turns().CurrentTurn(), static_cast<int>(world - std::begin(_worlds)),
+                               dynamic_cast<const PositiveGameEvent*>(event) != nullptr});
+            }
+        }
+        return met;
+    }
+
+private:
+    const EventsPresset _worlds[3]{{{&Event("FreeUnit")}, {&Event("Riot")}},
+                                   {{&Event("FreeTechnology")}, {&Event("DarkAge")}},
+                                   {{&Event("GoldenAge")}, {&Event("Fire")}}};
+};
+
+/// A player who leaves the game at every step must meet the world's events exactly when and as often as one who plays
+/// straight through: on the step that the countdown comes to, put off by the ruins, from the world that the game was
+/// dealt, and never more than two of a kind ahead of the other.
+TEST_F(EventsOfThreeWorlds, LeavingTheGameAtEveryStepChangesNothingAboutThem)
+{
+    constexpr int RUINS_TURN = 1; // which puts off the event due the step after
+    constexpr int LAST_TURN = 40;
+    Start(RUINS, {.Gold = 1000, .HasEvents = true});
+    std::vector<Met> met;
+    for (int turn = 0; turn < LAST_TURN; ++turn) {
+        if (turn == RUINS_TURN)
+            ASSERT_TRUE(Place(UnitType::Warrior, "beside", Human()).SetDestionation(Hex("ruins")));
+        std::ranges::copy(PlayRoundAndSee(), std::back_inserter(met));
+        ASSERT_TRUE(Continue());
+    }
+
+    std::vector<int> turns;
+    for (const Met& event : met)
+        turns.push_back(event.Turn);
+    std::vector<int> due;
+    for (int turn = RUINS_TURN + 2; turn <= LAST_TURN; turn += 2)
+        due.push_back(turn);
+    EXPECT_EQ(turns, due);
+    int luck = 0;
+    for (const Met& event : met) {
+        EXPECT_EQ(event.World, met.at(0).World) << "turn " << event.Turn;
+        luck += event.IsGood ? 1 : -1;
+        EXPECT_LE(std::abs(luck), 2) << "turn " << event.Turn;
+    }
+}
+
+/// A save without a countdown of its own continues with a full one, and keeps it from then on.
+TEST_F(EventsOfThreeWorlds, ASaveWithoutACountdownGetsAFullOne)
+{
+    const struct {
+        const char* Name;
+        bool IsTutorial;
+        size_t EventsBefore;
+    } cases[] = {
+        {"a save from before the countdown was kept", false, 1},
+        {"the tutorial's game, continued once the tutorial is over", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings().TutorialSettings->SkipTutorial = !c.IsTutorial;
+        TutorialData{.GameIsInitialized = true}.Save();
+        Start(RUINS, {.Gold = 1000, .HasEvents = true});
+        size_t eventsBefore = 0;
+        for (int turn = 1; turn <= 3; ++turn) {
+            eventsBefore += PlayRoundAndSee().size();
+            ASSERT_TRUE(Continue());
+        }
+        EXPECT_EQ(eventsBefore, c.EventsBefore) << "one is due every other step";
+
+        if (c.IsTutorial) {
+            TutorialData{.GameIsInitialized = true, .IsCompleted = true}.Save();
+        } else {
+            const std::regex events(R"(,\s*"EventsData":\s*\{[^}]*\})");
+            const std::string older = std::regex_replace(ReadFile(SaveFile()).value(), events, "");
+            ASSERT_EQ(older.find("Events"), std::string::npos);
+            WriteFileAtomically(SaveFile(), older);
+        }
+        ASSERT_TRUE(Continue());
+        EXPECT_THAT(PlayRoundAndSee(), testing::IsEmpty());
+        ASSERT_TRUE(Continue());
+        EXPECT_THAT(PlayRoundAndSee(), testing::SizeIs(1));
+    }
 }

@@ -172,6 +172,9 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a relation with a stranger", [](S s) { s.Diplomacy.DiplomacyObjects[0].Culture2 = FractionType::China; }},
         {"an unlisted wonder", [](S s) { s.MiracleData = {}; }},
         {"a wonder elsewhere", [](S s) { s.MiracleData.Miracle.ValueAt(0).HexID = s.Units[0].HexId; }},
+        {"a countdown run past its end", [](S s) { s.EventsData.RemainingSteps = -1; }},
+        {"luck beyond any draw", [](S s) { s.EventsData.CurrentValue = 2; }},
+        {"events of no known world", [](S s) { s.EventsData.PressetIndex = 99; }},
     };
     const SessionData good = PlayAndSave();
     for (const auto& [name, damage] : damages) {
