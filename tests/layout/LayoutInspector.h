@@ -17,6 +17,9 @@ public:
     /// One line for each thing that is wrong.
     QStringList Inspect();
 
+    /// The same for where one label's lines break.
+    QStringList InspectWrapping(const Label& label);
+
 private:
     /// A label's text as it has been set.
     struct Lettering {
@@ -27,6 +30,7 @@ private:
     void InspectButton(SimpleButton& button);
     void InspectWording(const Label& label, const QQuickItem& body);
     void InspectFit(const Label& label, const QQuickItem& body);
+    void InspectLines(const Label& label, const QQuickItem& body);
     void InspectOverlaps();
 
     QRectF AreaOf(const QQuickItem& item, const QRectF& part) const;

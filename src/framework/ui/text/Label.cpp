@@ -1,6 +1,7 @@
 #include "framework/ui/text/Label.h"
 
 #include "framework/text/Locale.h"
+#include "framework/ui/text/WordTies.h"
 
 #include <QRegularExpression>
 
@@ -37,27 +38,13 @@ Color Lightened(Color color)
 
 constexpr QChar NO_BREAK_SPACE(0x00A0);
 
-/// Ties each paragraph's last word to the one before it, so that wrapping never leaves a word alone on the last
-/// line. A paragraph of two words keeps its one place to break.
-QString WithLastWordsTied(const QString& text)
-{
-    QStringList paragraphs = text.split('\n');
-    for (QString& paragraph : paragraphs) {
-        const QString words = paragraph.trimmed();
-        if (words.count(' ') < 2)
-            continue;
-        paragraph[paragraph.indexOf(words) + words.lastIndexOf(' ')] = NO_BREAK_SPACE;
-    }
-    return paragraphs.join('\n');
-}
-
 } // namespace
 
 QString Label::styled(const QString& text, const QColor& textColor)
 {
     // Texts name their colours in hexadecimal; the log's own messages also use plain names such as "yellow".
     static const QRegularExpression COLOR("&lt;color=(#[0-9A-Fa-f]{8}|[A-Za-z]+)&gt;");
-    QString markup = WithLastWordsTied(text).toHtmlEscaped();
+    QString markup = WithWordsTied(text).toHtmlEscaped();
     for (auto tag = COLOR.match(markup); tag.hasMatch(); tag = COLOR.match(markup)) {
         const QString name = tag.captured(1);
         const QColor named(name);

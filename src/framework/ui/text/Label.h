@@ -18,8 +18,8 @@ public:
     std::string Text() const { return _text->toStdString(); }
     void SetColor(Color color) { _color = ToQt(color); }
 
-    /// Our markup as Qt's styled text. Light text stands on a dark ground, so dark colours in it are lightened. The
-    /// last two words of each line of three or more are tied, so that no word stands alone on a wrapped last line.
+    /// Our markup as Qt's styled text, with its words tied where it must not break. Light text stands on a dark ground,
+    /// so dark colours in it are lightened.
     Q_INVOKABLE static QString styled(const QString& text, const QColor& textColor);
 
 protected:
