@@ -3,6 +3,8 @@
 #include "framework/text/Locale.h"
 #include "framework/ui/text/WordTies.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -38,6 +40,20 @@ Color Lightened(Color color)
 
 constexpr QChar NO_BREAK_SPACE(0x00A0);
 
+/// How far the middle of the capitals, or of a script's letters up to its headline, lies below the middle of the
+/// line's box, as a share of the size.
+qreal DropInLine(const QString& family)
+{
+    static QHash<QString, qreal> drops;
+    if (const auto known = drops.constFind(family); known != drops.constEnd())
+        return *known;
+    constexpr int SIZE = 100;
+    QFont font(family);
+    font.setPixelSize(SIZE);
+    const QFontMetricsF metrics(font);
+    return drops[family] = (metrics.ascent() - metrics.descent() - metrics.capHeight()) / 2 / SIZE;
+}
+
 } // namespace
 
 QString Label::styled(const QString& text, const QColor& textColor)
@@ -59,6 +75,11 @@ QString Label::styled(const QString& text, const QColor& textColor)
         .replace("&lt;/b&gt;", "</b>")
         .replace('\n', "<br>")
         .replace(NO_BREAK_SPACE, "&nbsp;"); // styled text takes the bare character for a space like any other
+}
+
+qreal Label::lift(const QString& family, const QString& besideFamily)
+{
+    return family == besideFamily ? 0 : DropInLine(besideFamily) - DropInLine(family);
 }
 
 void Label::Awake()

@@ -22,6 +22,11 @@ public:
     /// so dark colours in it are lightened.
     Q_INVOKABLE static QString styled(const QString& text, const QColor& textColor);
 
+    /// How far the letters of one typeface stand above those of another in a line of the same size, as a share of
+    /// that size. A line is centred by its box, and Devanagari, whose box reaches far below its letters, would sit
+    /// high.
+    Q_INVOKABLE static qreal lift(const QString& family, const QString& besideFamily);
+
 protected:
     void Awake() override;
 
