@@ -147,6 +147,8 @@ QStringList LayoutInspector::Inspect()
             continue;
         if (auto* button = qobject_cast<SimpleButton*>(item))
             InspectButton(*button);
+        if ((IsClassOf(*item, "Slab") || IsClassOf(*item, "ButtonPlate")) && Enclosing(*item, "GameplayInterface"))
+            _surfaces.push_back(item);
 
         const auto* label = qobject_cast<const Label*>(item);
         if (label && !label->Text().empty()) {
@@ -157,6 +159,7 @@ QStringList LayoutInspector::Inspect()
         }
     }
     InspectOverlaps();
+    InspectWorldLabels();
     return _complaints;
 }
 
@@ -202,6 +205,8 @@ void LayoutInspector::InspectFit(const Label& label, const QQuickItem& body)
     }
     if (!Enclosing(label, "OverheadWidgets"))
         _letterings.push_back({&label, area});
+    else
+        _worldLabels.push_back({&label, area});
 }
 
 QStringList LayoutInspector::InspectWrapping(const Label& label)
@@ -259,6 +264,16 @@ void LayoutInspector::InspectOverlaps()
             if (first->Area.intersects(second->Area) && panelOf(*first) && panelOf(*first) == panelOf(*second) &&
                 Roams(*first->Owner) == Roams(*second->Owner))
                 Require(false, *first->Owner, "runs into " + Describe(*second->Owner));
+        }
+    }
+}
+
+void LayoutInspector::InspectWorldLabels()
+{
+    for (const Lettering& lettering : _worldLabels) {
+        for (const QQuickItem* surface : _surfaces) {
+            if (lettering.Area.intersects(AreaOf(*surface, surface->boundingRect())))
+                Require(false, *lettering.Owner, "is under " + Describe(*surface));
         }
     }
 }

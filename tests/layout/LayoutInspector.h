@@ -32,6 +32,7 @@ private:
     void InspectFit(const Label& label, const QQuickItem& body);
     void InspectLines(const Label& label, const QQuickItem& body);
     void InspectOverlaps();
+    void InspectWorldLabels();
 
     QRectF AreaOf(const QQuickItem& item, const QRectF& part) const;
     void Require(bool condition, const QQuickItem& item, const QString& complaint);
@@ -40,5 +41,8 @@ private:
     const QQuickItem& _screen;
     const QQuickItem* _banner;
     std::vector<Lettering> _letterings;
+    std::vector<Lettering> _worldLabels;
+    /// The interface's panels and buttons over the world.
+    std::vector<const QQuickItem*> _surfaces;
     QStringList _complaints;
 };

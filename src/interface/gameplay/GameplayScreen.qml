@@ -18,7 +18,7 @@ UIController {
     finalLeaderboard: leaderboard
     gameplayInterface: bars
 
-    OverheadWidgets { id: overhead }
+    OverheadWidgets { id: overhead; covers: [bars] }
 
     BannerSafeArea {
         GameplayInterface {
