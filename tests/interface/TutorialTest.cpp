@@ -1,9 +1,19 @@
 #include "autoplay/Pupil.h"
 #include "autoplay/TestPlayer.h"
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/fraction/Fraction.h"
+#include "civilisations/fraction/Player.h"
 #include "engine/core/Files.h"
+#include "engine/drawing/Camera.h"
+#include "framework/text/Locale.h"
+#include "framework/ui/base/UiRoot.h"
+#include "framework/ui/text/Label.h"
 #include "platform/services/LocalEventLog.h"
+#include "session/turns/PlayersManager.h"
 #include "session/tutorial/TutorialData.h"
 #include "support/InterfaceTest.h"
+#include "world/camera/CameraContolller.h"
+#include "world/hexes/HexNeighbor.h"
 
 #include <QByteArray>
 #include <QQuickItem>
@@ -12,9 +22,9 @@ namespace {
 
 class Tutorial : public InterfaceTest {
 protected:
-    Pupil Enrol()
+    Pupil Enrol(GameOptions options = {.Engine{.Seed = 1}, .Language = "en"})
     {
-        Launch().FrameSeconds = 0.1F;
+        Launch(options).FrameSeconds = 0.1F;
         Pupil pupil(Driver());
         pupil.PressPlay();
         return pupil;
@@ -22,6 +32,18 @@ protected:
 
     /// Where the item and everything that hangs from it show.
     static QRectF ShownRect(QQuickItem& item) { return item.mapRectToScene(item.boundingRect() | item.childrenRect()); }
+
+    /// Where a hex lies on the screen, from corner to corner.
+    static QRectF ScreenRectOf(const HexNeighbor& hex)
+    {
+        const Camera& camera = Container::Resolve<CameraContolller>().Camera();
+        const Vec3 centre = hex.Object().Position();
+        const float radius = glm::distance(centre, hex.Neighbors().front()->Object().Position()) / std::sqrt(3.0F);
+        QPolygonF corners;
+        for (const Vec3 corner : {Vec3{0, 0, radius}, Vec3{0, 0, -radius}, Vec3{radius, 0, 0}, Vec3{-radius, 0, 0}})
+            corners << ToQt(camera.WorldToScreen(centre + corner));
+        return corners.boundingRect();
+    }
 
     void EmptyDataFolder()
     {
@@ -62,6 +84,35 @@ TEST_F(Tutorial, ShowsEveryCityNameClearOfTheButtonsUnderTheThumb)
             }
         }
         pupil.Tap();
+    }
+}
+
+TEST_F(Tutorial, TheAdviserLeavesTheRivalsLandInSightWhileSpeakingOfIt)
+{
+    const struct {
+        const char* language;
+        QSize window;
+    } shapes[] = {{"en", {768, 1024}}, {"en", {540, 1200}}, {"hi", {540, 960}}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{} in {}x{}", shape.language, shape.window.width(), shape.window.height()));
+        EmptyDataFolder();
+        Pupil pupil = Enrol({.Engine{.Seed = 1}, .WindowSize = shape.window, .Language = shape.language});
+        bool isHeard = false;
+        while (pupil.WaitForLesson() && !isHeard) {
+            Driver().Wait(2);
+            const auto* line = qobject_cast<const Label*>(Driver().Find("speechText"));
+            isHeard = line && line->Text() == Locale::GetText("SID_TUTORIAL_SENT_UNITS");
+            if (isHeard) {
+                QQuickItem& box = *Driver().Find("speech");
+                const QRectF boxArea = box.mapRectToItem(&UiRoot::Get().Screen(), box.boundingRect());
+                const CityModifier& rival = *Container::Resolve<PlayersManager>().Fractions().at(1)->Cities().at(0);
+                for (const HexNeighbor* hex : rival.Territory())
+                    EXPECT_FALSE(boxArea.intersects(ScreenRectOf(*hex)))
+                        << "A hex of " << rival.Name() << " is under it";
+            }
+            pupil.Tap();
+        }
+        EXPECT_TRUE(isHeard);
     }
 }
 
