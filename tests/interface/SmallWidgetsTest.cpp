@@ -319,6 +319,7 @@ TEST(Markup, ColoursMayBeNamed)
 TEST(Markup, TheLastWordOfALineIsTiedToTheOneBefore)
 {
     const QString tie = "&nbsp;";
+    const QChar join(0x2060);
     const std::vector<std::pair<QString, QString>> cases{
         {"Make a city grow.", "Make a city" + tie + "grow."},
         {"Next city", "Next city"},
@@ -326,7 +327,11 @@ TEST(Markup, TheLastWordOfALineIsTiedToTheOneBefore)
         {"One two three\nfour five six ", "One two" + tie + "three<br>four five" + tie + "six "},
         {"Peace with <color=#2B3F8CFF>Norway</color> now",
          "Peace with <font color=\"#ff2b3f8c\">Norway</font>" + tie + "now"},
-        {"次の建設は無料。", "次の建設は無料。"},
+        {"Hired by mata-mata.", "Hired by" + tie + "mata-" + join + "mata."},
+        // Where any two letters may part, the last three go together, and so do those of a name in its colour.
+        {"次の建設は無料。", QString("次の建設は") + join + "無" + join + "料" + join + "。"},
+        {"<color=#FFC83DFF>カプア</color>に火の手",
+         QString("<font color=\"#ffffc83d\">カ") + join + "プ" + join + "ア</font>に火" + join + "の" + join + "手"},
     };
     for (const auto& [text, markup] : cases)
         EXPECT_EQ(Label::styled(text, Qt::black), markup) << text.toStdString();

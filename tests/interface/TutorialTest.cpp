@@ -1,13 +1,23 @@
 #include "autoplay/Pupil.h"
 #include "autoplay/TestPlayer.h"
+#include "civilisations/cities/CityModifier.h"
+#include "civilisations/fraction/Fraction.h"
+#include "civilisations/fraction/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/drawing/Camera.h"
 #include "engine/records/Records.h"
+#include "framework/text/Locale.h"
+#include "framework/ui/base/UiRoot.h"
+#include "framework/ui/text/Label.h"
 #include "platform/services/LocalEventLog.h"
 #include "services/review/RateUsSettings.h"
+#include "session/turns/PlayersManager.h"
 #include "session/tutorial/TutorialData.h"
 #include "session/tutorial/TutorialSession.h"
 #include "support/GameplayTest.h"
+#include "world/camera/CameraContolller.h"
+#include "world/hexes/HexNeighbor.h"
 
 #include <QByteArray>
 #include <QQuickItem>
@@ -25,9 +35,9 @@ struct Progress {
 
 class Tutorial : public GameplayTest {
 protected:
-    Pupil Enrol()
+    Pupil Enrol(GameOptions options = {.Engine{.Seed = 1}, .Language = "en"})
     {
-        Launch().FrameSeconds = 0.1F;
+        Launch(options).FrameSeconds = 0.1F;
         Pupil pupil(Driver());
         pupil.PressPlay();
         return pupil;
@@ -35,6 +45,18 @@ protected:
 
     /// Where the item and everything that hangs from it show.
     static QRectF ShownRect(QQuickItem& item) { return item.mapRectToScene(item.boundingRect() | item.childrenRect()); }
+
+    /// Where a hex lies on the screen, from corner to corner.
+    static QRectF ScreenRectOf(const HexNeighbor& hex)
+    {
+        const Camera& camera = Container::Resolve<CameraContolller>().Camera();
+        const Vec3 centre = hex.Object().Position();
+        const float radius = glm::distance(centre, hex.Neighbors().front()->Object().Position()) / std::sqrt(3.0F);
+        QPolygonF corners;
+        for (const Vec3 corner : {Vec3{0, 0, radius}, Vec3{0, 0, -radius}, Vec3{radius, 0, 0}, Vec3{-radius, 0, 0}})
+            corners << ToQt(camera.WorldToScreen(centre + corner));
+        return corners.boundingRect();
+    }
 
     void EmptyDataFolder()
     {
@@ -92,6 +114,35 @@ TEST_F(Tutorial, ShowsEveryCityNameClearOfTheButtonsUnderTheThumb)
             }
         }
         pupil.Tap();
+    }
+}
+
+TEST_F(Tutorial, TheAdviserLeavesTheRivalsLandInSightWhileSpeakingOfIt)
+{
+    const struct {
+        const char* language;
+        QSize window;
+    } shapes[] = {{"en", {768, 1024}}, {"en", {540, 1200}}, {"hi", {540, 960}}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{} in {}x{}", shape.language, shape.window.width(), shape.window.height()));
+        EmptyDataFolder();
+        Pupil pupil = Enrol({.Engine{.Seed = 1}, .WindowSize = shape.window, .Language = shape.language});
+        bool isHeard = false;
+        while (pupil.WaitForLesson() && !isHeard) {
+            Driver().Wait(2);
+            const auto* line = qobject_cast<const Label*>(Driver().Find("speechText"));
+            isHeard = line && line->Text() == Locale::GetText("SID_TUTORIAL_SENT_UNITS");
+            if (isHeard) {
+                QQuickItem& box = *Driver().Find("speech");
+                const QRectF boxArea = box.mapRectToItem(&UiRoot::Get().Screen(), box.boundingRect());
+                const CityModifier& rival = *Container::Resolve<PlayersManager>().Fractions().at(1)->Cities().at(0);
+                for (const HexNeighbor* hex : rival.Territory())
+                    EXPECT_FALSE(boxArea.intersects(ScreenRectOf(*hex)))
+                        << "A hex of " << rival.Name() << " is under it";
+            }
+            pupil.Tap();
+        }
+        EXPECT_TRUE(isHeard);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QtQuick/private/qquicktext_p_p.h>
 
 namespace {
 
@@ -17,6 +18,10 @@ constexpr int SMALLEST_TEXT = 11;
 constexpr qreal SLACK = 1;
 /// A line's box is this much higher than its letters, above and below.
 constexpr qreal LEADING = 2;
+/// A last line narrower than this share of the widest holds a short word.
+constexpr qreal SHORT_SHARE = 1.0 / 3;
+/// In a script that may break between any two letters, fewer than this many on the last line are a short word.
+constexpr int FEWEST_LAST_LETTERS = 3;
 
 /// The nearest item, from this one outwards, that the test holds for.
 template <class Test>
@@ -42,6 +47,11 @@ bool IsFadedOut(const QQuickItem& item)
 bool Roams(const QQuickItem& item)
 {
     return Enclosing(item, "QQuickFlickable") || Enclosing(item, "OverheadWidgets");
+}
+
+bool IsClassOf(const QQuickItem& item, const char* prefix)
+{
+    return QLatin1String(item.metaObject()->className()).startsWith(QLatin1String(prefix));
 }
 
 bool Holds(const QRectF& outer, const QRectF& inner)
@@ -71,6 +81,55 @@ QRectF WrittenPart(const QQuickItem& text)
             size};
 }
 
+/// Whether a line may begin before any of its letters, as in Chinese and Japanese.
+bool BreaksAnywhere(QChar letter)
+{
+    switch (letter.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul: return true;
+    default: return false;
+    }
+}
+
+bool IsBetweenWords(QChar letter)
+{
+    return letter.isSpace() || letter.category() == QChar::Punctuation_Dash || letter == '/';
+}
+
+/// Joiners, which take no room, are part of the word.
+bool IsWordLetter(QChar letter)
+{
+    return letter.isLetterOrNumber() || letter.isMark() || letter.category() == QChar::Other_Format;
+}
+
+/// What the text item has laid out, with the tags already turned into formats.
+const QTextLayout& LayoutOf(const QQuickItem& body)
+{
+    return QQuickTextPrivate::get(qobject_cast<QQuickText*>(const_cast<QQuickItem*>(&body)))->layout;
+}
+
+/// The spans in their own colour that are single words: the names and numbers that were filled in. The unseen rest
+/// of a line that is being typed is none.
+std::vector<std::pair<int, int>> FilledInValues(const QTextLayout& layout)
+{
+    std::vector<std::pair<int, int>> values;
+    for (const QTextLayout::FormatRange& range : layout.formats()) {
+        const bool isSeen =
+            range.format.hasProperty(QTextFormat::ForegroundBrush) && range.format.foreground().color().alpha() > 0;
+        const QStringView span = QStringView(layout.text()).mid(range.start, range.length);
+        if (isSeen && std::ranges::all_of(span, IsWordLetter))
+            values.emplace_back(range.start, range.start + range.length);
+    }
+    return values;
+}
+
+int LettersIn(QStringView text)
+{
+    return static_cast<int>(std::ranges::count_if(text, [](QChar letter) { return letter.isLetterOrNumber(); }));
+}
+
 } // namespace
 
 LayoutInspector::LayoutInspector(GameDriver& driver)
@@ -84,17 +143,23 @@ QStringList LayoutInspector::Inspect()
     for (QQuickItem* item : _driver.VisibleItems()) {
         if (loadingScreen && !loadingScreen->isAncestorOf(item))
             continue;
-        if (auto* button = qobject_cast<SimpleButton*>(item); button && !IsFadedOut(*item))
+        if (IsFadedOut(*item))
+            continue;
+        if (auto* button = qobject_cast<SimpleButton*>(item))
             InspectButton(*button);
+        if ((IsClassOf(*item, "Slab") || IsClassOf(*item, "ButtonPlate")) && Enclosing(*item, "GameplayInterface"))
+            _surfaces.push_back(item);
 
         const auto* label = qobject_cast<const Label*>(item);
-        if (label && !label->Text().empty() && !IsFadedOut(*item)) {
+        if (label && !label->Text().empty()) {
             const QQuickItem& body = *label->childItems().front();
             InspectWording(*label, body);
             InspectFit(*label, body);
+            InspectLines(*label, body);
         }
     }
     InspectOverlaps();
+    InspectWorldLabels();
     return _complaints;
 }
 
@@ -135,13 +200,59 @@ void LayoutInspector::InspectFit(const Label& label, const QQuickItem& body)
     const QRectF area = AreaOf(body, written);
     if (!Roams(label)) {
         Require(Holds(_screen.boundingRect(), area), label, "is off the screen");
-        const QQuickItem* slab = Enclosing(label, [](const QQuickItem& outer) {
-            return QLatin1String(outer.metaObject()->className()).startsWith(QLatin1String("Slab"));
-        });
+        const QQuickItem* slab = Enclosing(label, [](const QQuickItem& outer) { return IsClassOf(outer, "Slab"); });
         Require(!slab || Holds(AreaOf(*slab, slab->boundingRect()), area), label, "sticks out of its panel");
     }
     if (!Enclosing(label, "OverheadWidgets"))
         _letterings.push_back({&label, area});
+    else
+        _worldLabels.push_back({&label, area});
+}
+
+QStringList LayoutInspector::InspectWrapping(const Label& label)
+{
+    QQuickItem& body = *label.childItems().front();
+    body.ensurePolished();
+    InspectLines(label, body);
+    return _complaints;
+}
+
+void LayoutInspector::InspectLines(const Label& label, const QQuickItem& body)
+{
+    const QTextLayout& layout = LayoutOf(body);
+    const QString text = layout.text();
+    const auto values = FilledInValues(layout);
+    const auto around = [&text](int at) { return text.mid(std::max(0, at - 8), 8) + '|' + text.mid(at, 8); };
+
+    qreal widest = 0;
+    int paragraphStart = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        widest = std::max(widest, line.naturalTextWidth());
+        if (end < text.size() && text[end - 1] != QChar::LineSeparator) {
+            const QChar before = text[end - 1];
+            const QChar after = text[end];
+            const bool isInValue =
+                std::ranges::any_of(values, [end](auto value) { return value.first < end && end < value.second; });
+            Require(!isInValue, label, "breaks a name or a number: " + around(end));
+            Require(IsBetweenWords(before) || after.isSpace() || BreaksAnywhere(before) || BreaksAnywhere(after), label,
+                    "breaks inside a word: " + around(end));
+            continue;
+        }
+
+        // The last line of a paragraph.
+        const QString last = text.mid(line.textStart(), line.textLength()).trimmed();
+        const QString paragraph = text.mid(paragraphStart, end - paragraphStart).simplified();
+        const bool isLone = std::ranges::any_of(last, BreaksAnywhere)
+                                ? LettersIn(last) < FEWEST_LAST_LETTERS
+                                : !last.contains(' ') && !last.contains(QChar::Nbsp) && paragraph.count(' ') >= 2 &&
+                                      line.naturalTextWidth() < SHORT_SHARE * widest;
+        Require(line.textStart() == paragraphStart || !isLone, label,
+                "leaves a short word alone on its last line: " + last);
+        paragraphStart = end;
+        widest = 0;
+    }
 }
 
 void LayoutInspector::InspectOverlaps()
@@ -153,6 +264,16 @@ void LayoutInspector::InspectOverlaps()
             if (first->Area.intersects(second->Area) && panelOf(*first) && panelOf(*first) == panelOf(*second) &&
                 Roams(*first->Owner) == Roams(*second->Owner))
                 Require(false, *first->Owner, "runs into " + Describe(*second->Owner));
+        }
+    }
+}
+
+void LayoutInspector::InspectWorldLabels()
+{
+    for (const Lettering& lettering : _worldLabels) {
+        for (const QQuickItem* surface : _surfaces) {
+            if (lettering.Area.intersects(AreaOf(*surface, surface->boundingRect())))
+                Require(false, *lettering.Owner, "is under " + Describe(*surface));
         }
     }
 }

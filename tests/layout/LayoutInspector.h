@@ -17,6 +17,9 @@ public:
     /// One line for each thing that is wrong.
     QStringList Inspect();
 
+    /// The same for where one label's lines break.
+    QStringList InspectWrapping(const Label& label);
+
 private:
     /// A label's text as it has been set.
     struct Lettering {
@@ -27,7 +30,9 @@ private:
     void InspectButton(SimpleButton& button);
     void InspectWording(const Label& label, const QQuickItem& body);
     void InspectFit(const Label& label, const QQuickItem& body);
+    void InspectLines(const Label& label, const QQuickItem& body);
     void InspectOverlaps();
+    void InspectWorldLabels();
 
     QRectF AreaOf(const QQuickItem& item, const QRectF& part) const;
     void Require(bool condition, const QQuickItem& item, const QString& complaint);
@@ -36,5 +41,8 @@ private:
     const QQuickItem& _screen;
     const QQuickItem* _banner;
     std::vector<Lettering> _letterings;
+    std::vector<Lettering> _worldLabels;
+    /// The interface's panels and buttons over the world.
+    std::vector<const QQuickItem*> _surfaces;
     QStringList _complaints;
 };

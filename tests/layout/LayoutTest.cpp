@@ -37,6 +37,11 @@ constexpr Device DEVICES[] = {
     {"TallPhone", "en", {540, 1200}},
     {"Tablet", "en", {768, 1024}},
     {"WideWindow", "en", {1280, 720}},
+    // Scripts that break their lines in their own ways, on the other shapes.
+    {"HindiTallPhone", "hi", {540, 1200}},
+    {"HindiTablet", "hi", {768, 1024}},
+    {"JapaneseTallPhone", "ja", {540, 1200}},
+    {"JapaneseWideWindow", "ja", {1280, 720}},
 };
 
 class Layout : public InterfaceTest, public testing::WithParamInterface<Device> {};

@@ -18,7 +18,7 @@ UIController {
     finalLeaderboard: leaderboard
     gameplayInterface: bars
 
-    OverheadWidgets { id: overhead }
+    OverheadWidgets { id: overhead; covers: [bars] }
 
     BannerSafeArea {
         GameplayInterface {
@@ -93,6 +93,8 @@ UIController {
             DiplomacyPanel { id: diplomacy; openButton: diplomacyButton }
 
             NotifyManager {
+                id: board
+
                 anchors { top: topBar.bottom; topMargin: Theme.gap + walletInfo.height * walletInfo.scale; right: parent.right }
                 width: bars.width - (noticeColumn.children.length > 0 ? (Theme.touchSize + 5) * sideNotices.scale : 0)
             }
@@ -105,7 +107,10 @@ UIController {
         TechnologiesPanel { id: technologies; openButton: technologyButton }
         PurchaseUnitPanel { id: hireDialog }
         PurchasePanel { id: buildDialog }
-        DialoguePanel {}
+        DialoguePanel {
+            highest: bars.y + board.y + board.noticeHeight + Theme.gap
+            lowest: bars.y + bottomBar.y - Theme.gap
+        }
         TutorialPointer {}
         EventPanel {}
         MaintenanceRewardPanel { id: upkeepWarning }

@@ -17,6 +17,8 @@ NotifyManagerBase {
     applyButton: accept
     cancelButton: decline
 
+    readonly property real noticeHeight: notice.height
+
     ShowHideAnimatedPanel {
         id: notice
 

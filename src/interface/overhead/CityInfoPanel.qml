@@ -16,6 +16,7 @@ CityInfoPanelBase {
         x: -width / 2
         width: name.width + 28
         height: 20
+        opacity: panel.uncovered
         radius: height / 2
         color: panel.isFull ? Theme.parchment : Theme.slate
         border.color: panel.ownerColor
@@ -28,6 +29,7 @@ CityInfoPanelBase {
     Row {
         x: -width / 2
         y: plate.height - 2
+        opacity: panel.uncovered
         spacing: 1
 
         Repeater {

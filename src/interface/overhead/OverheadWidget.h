@@ -2,6 +2,8 @@
 
 #include "framework/ui/base/Widget.h"
 
+#include <span>
+
 struct ScreenMapping;
 
 /// A widget that hangs over a place in the world. It takes no presses.
@@ -10,11 +12,16 @@ class OverheadWidget : public Widget {
     QML_ANONYMOUS
 
 public:
-    /// Moves to where the camera now sees its place, and hides while that is off the screen.
-    void Follow(const ScreenMapping& camera, float zoomScale);
+    /// Moves to where the camera now sees its place, and hides while that is off the screen, or while the interface
+    /// covers any of it. The areas covered are in the layer's own coordinates.
+    void Follow(const ScreenMapping& camera, float zoomScale, std::span<const QRectF> covered);
 
 protected:
     virtual Vec3 WorldPoint() const = 0;
 
     float _growth = 1; ///< From 0, hidden, to 1.
+
+private:
+    /// From 0, under the interface, to 1, clear of it.
+    TEMPLATE_VALUE(qreal, uncovered, 1)
 };

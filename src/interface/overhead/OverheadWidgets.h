@@ -5,6 +5,7 @@
 #include "ports/OverheadWidgetsPort.h"
 
 /// The layer of all widgets that hang over the world. It makes them, and moves them once the frame is complete.
+/// They give way to the interface above them: one that a bar, a button or a panel would cover hides until it is clear.
 class OverheadWidgets : public Widget, public OverheadWidgetsPort {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,9 @@ public:
     void PostponePopup(const Unit& unit, int difference);
 
 private:
+    /// The interface over the world. Whatever of it is drawn hides the widgets under it.
+    TEMPLATE_LIST(QQuickItem, covers)
+
     struct Popup {
         Vec3 Position;
         int Difference = 0;
@@ -28,6 +32,7 @@ private:
     void Awake() override;
     Routine FollowWorld();
     void ShowPopups();
+    std::vector<QRectF> CoveredAreas() const;
     UnitHealthChangedVisualizer& SparePopup();
     template <class T>
     T& Create(const char* templateName);

@@ -24,6 +24,7 @@ UnitInfoPanelBase {
         x: -width / 2 + 4 * panel.shake
         y: 4 - height
         scale: 1 + 0.35 * panel.pulse
+        opacity: panel.uncovered
         spacing: -1
 
         Rectangle {

@@ -1,6 +1,9 @@
 #include "interface/tutorial/DialoguePanel.h"
 
+#include "engine/drawing/Camera.h"
 #include "framework/text/StringUtility.h"
+#include "framework/ui/base/UiRoot.h"
+#include "world/camera/CameraContolller.h"
 
 #include <QTextBoundaryFinder>
 
@@ -10,9 +13,11 @@ constexpr Color UNSEEN{0, 0, 0, 0};
 
 } // namespace
 
-void DialoguePanel::DoText(std::string_view text, std::string dialogueKey)
+void DialoguePanel::DoText(std::string_view text, std::string dialogueKey, std::optional<Vec3> subject)
 {
     _lastDialogueKey = std::move(dialogueKey);
+    _subject = subject;
+    Update();
     _lastText = ToQt(text);
     _button->SetButton(text);
     _textInProcess = true;
@@ -54,6 +59,25 @@ void DialoguePanel::Awake()
     ShowHideAnimatedPanel::Awake();
     Container::Bind<DialoguePanel>(*this);
     _button->Clicked.Subscribe(*this, &DialoguePanel::Click);
+    EnableUpdate();
+}
+
+void DialoguePanel::Update()
+{
+    const CameraContolller* camera = CameraContolller::Instance();
+    _hasSubject = _subject && camera;
+    if (!_hasSubject)
+        return;
+    // The camera glides to what it looks at and holds that at the same place of the screen. Nothing is any nearer
+    // nor farther in its view, so the subject will lie where it lies now from that, moved by the rest of the glide.
+    const Camera& view = camera->Camera();
+    const Vec2 centre =
+        camera->FocusOnScreen() + view.WorldToScreen(*_subject) - view.WorldToScreen(camera->ClampPosition());
+    const Vec3 reach{0, 0, *_subjectReach};
+    const float rise = std::abs(view.WorldToScreen(*_subject + reach).y - view.WorldToScreen(*_subject).y);
+    const QQuickItem& screen = UiRoot::Get().Screen();
+    _subjectTop = mapFromItem(&screen, ToQt(centre - Vec2{0, rise})).y();
+    _subjectBottom = mapFromItem(&screen, ToQt(centre + Vec2{0, rise})).y();
 }
 
 void DialoguePanel::ShowTyped(qsizetype length)

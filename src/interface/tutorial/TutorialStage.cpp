@@ -36,11 +36,11 @@ void TutorialStage::OnStartStage()
     StartRoutine(PlayAndReport());
 }
 
-Routine TutorialStage::StartDialogue(std::string key)
+Routine TutorialStage::StartDialogue(std::string key, std::optional<Vec3> subject)
 {
     _inputPanel->SetStop(true);
     LockAll();
-    _dialoguePanel->DoText(_settings.Dialogues[key].Text(), key);
+    _dialoguePanel->DoText(_settings.Dialogues[key].Text(), key, subject);
     co_await Await(&_dialoguePanel->DialogueComplete);
 }
 
@@ -50,9 +50,9 @@ void TutorialStage::HideDialogue()
     _inputPanel->SetStop(false);
 }
 
-Routine TutorialStage::Say(std::string key)
+Routine TutorialStage::Say(std::string key, std::optional<Vec3> subject)
 {
-    co_await StartDialogue(std::move(key));
+    co_await StartDialogue(std::move(key), subject);
     HideDialogue();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "framework/text/LocaleKey.h"
 
+#include <optional>
+
 class DialoguePanel;
 class Fraction;
 class IWorldSelectable;
@@ -35,12 +37,13 @@ protected:
 
     virtual Routine Play() = 0;
 
-    /// Has the adviser say a line, until the player taps it away. The box stays for the next line.
-    Routine StartDialogue(std::string key);
+    /// Has the adviser say a line, until the player taps it away. The box stays for the next line, and keeps clear of
+    /// the place that the line speaks of, if any.
+    Routine StartDialogue(std::string key, std::optional<Vec3> subject = {});
     void HideDialogue();
 
     /// A line, after which the box closes.
-    Routine Say(std::string key);
+    Routine Say(std::string key, std::optional<Vec3> subject = {});
 
     /// Lets only the button of that name react, as soon as it is on the screen, and points at it.
     Task<SimpleButton*> Allow(const char* buttonName, float pointerDelay);

@@ -127,7 +127,7 @@ Routine FourthStage::Play()
     Container::Resolve<HexUnlocker>().UnlockRange(rivalCity.HexDestination(), FOURTH->UnlockRange);
     Container::Resolve<CameraContolller>().SetPosition(rivalCity.Object().Position());
     co_await Seconds{FOURTH->AfterUnlockDeley};
-    co_await Say("SentUnits");
+    co_await Say("SentUnits", rivalCity.Object().Position());
     UnlockAll();
 }
 

@@ -1,7 +1,10 @@
 #include "framework/ui/text/Label.h"
 
 #include "framework/text/Locale.h"
+#include "framework/ui/text/WordTies.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -37,18 +40,18 @@ Color Lightened(Color color)
 
 constexpr QChar NO_BREAK_SPACE(0x00A0);
 
-/// Ties each paragraph's last word to the one before it, so that wrapping never leaves a word alone on the last
-/// line. A paragraph of two words keeps its one place to break.
-QString WithLastWordsTied(const QString& text)
+/// How far the middle of the capitals, or of a script's letters up to its headline, lies below the middle of the
+/// line's box, as a share of the size.
+qreal DropInLine(const QString& family)
 {
-    QStringList paragraphs = text.split('\n');
-    for (QString& paragraph : paragraphs) {
-        const QString words = paragraph.trimmed();
-        if (words.count(' ') < 2)
-            continue;
-        paragraph[paragraph.indexOf(words) + words.lastIndexOf(' ')] = NO_BREAK_SPACE;
-    }
-    return paragraphs.join('\n');
+    static QHash<QString, qreal> drops;
+    if (const auto known = drops.constFind(family); known != drops.constEnd())
+        return *known;
+    constexpr int SIZE = 100;
+    QFont font(family);
+    font.setPixelSize(SIZE);
+    const QFontMetricsF metrics(font);
+    return drops[family] = (metrics.ascent() - metrics.descent() - metrics.capHeight()) / 2 / SIZE;
 }
 
 } // namespace
@@ -57,7 +60,7 @@ QString Label::styled(const QString& text, const QColor& textColor)
 {
     // Texts name their colours in hexadecimal; the log's own messages also use plain names such as "yellow".
     static const QRegularExpression COLOR("&lt;color=(#[0-9A-Fa-f]{8}|[A-Za-z]+)&gt;");
-    QString markup = WithLastWordsTied(text).toHtmlEscaped();
+    QString markup = WithWordsTied(text).toHtmlEscaped();
     for (auto tag = COLOR.match(markup); tag.hasMatch(); tag = COLOR.match(markup)) {
         const QString name = tag.captured(1);
         const QColor named(name);
@@ -72,6 +75,11 @@ QString Label::styled(const QString& text, const QColor& textColor)
         .replace("&lt;/b&gt;", "</b>")
         .replace('\n', "<br>")
         .replace(NO_BREAK_SPACE, "&nbsp;"); // styled text takes the bare character for a space like any other
+}
+
+qreal Label::lift(const QString& family, const QString& besideFamily)
+{
+    return family == besideFamily ? 0 : DropInLine(besideFamily) - DropInLine(family);
 }
 
 void Label::Awake()

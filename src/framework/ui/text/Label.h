@@ -18,9 +18,14 @@ public:
     std::string Text() const { return _text->toStdString(); }
     void SetColor(Color color) { _color = ToQt(color); }
 
-    /// Our markup as Qt's styled text. Light text stands on a dark ground, so dark colours in it are lightened. The
-    /// last two words of each line of three or more are tied, so that no word stands alone on a wrapped last line.
+    /// Our markup as Qt's styled text, with its words tied where it must not break. Light text stands on a dark ground,
+    /// so dark colours in it are lightened.
     Q_INVOKABLE static QString styled(const QString& text, const QColor& textColor);
+
+    /// How far the letters of one typeface stand above those of another in a line of the same size, as a share of
+    /// that size. A line is centred by its box, and Devanagari, whose box reaches far below its letters, would sit
+    /// high.
+    Q_INVOKABLE static qreal lift(const QString& family, const QString& besideFamily);
 
 protected:
     void Awake() override;

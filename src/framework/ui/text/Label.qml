@@ -22,6 +22,7 @@ LocaleText {
     Text {
         id: body
 
+        y: label.scriptFont ? label.lift(label.scriptFont, Theme.font) * font.pixelSize : 0
         width: label.width
         height: label.height
         text: label.styled(label.text, label.color)
