@@ -2,6 +2,7 @@
 
 #include "framework/ui/buttons/SimpleButton.h"
 #include "framework/ui/text/Label.h"
+#include "framework/ui/text/WordTies.h"
 #include "harness/GameDriver.h"
 #include "platform/window/GameWindow.h"
 
@@ -79,18 +80,6 @@ QRectF WrittenPart(const QQuickItem& text)
     return {QPointF((text.width() - size.width()) * share(Qt::AlignLeft, Qt::AlignRight),
                     (text.height() - size.height()) * share(Qt::AlignTop, Qt::AlignBottom)),
             size};
-}
-
-/// Whether a line may begin before any of its letters, as in Chinese and Japanese.
-bool BreaksAnywhere(QChar letter)
-{
-    switch (letter.script()) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul: return true;
-    default: return false;
-    }
 }
 
 bool IsBetweenWords(QChar letter)

@@ -2,19 +2,11 @@
 #include "session/analytics/AnalyticsEventTool.h"
 #include "session/setup/SessionSettingsContainer.h"
 #include "support/EngineTest.h"
+#include "support/RecordedAnalytics.h"
 
 namespace {
 
-class Analytics : public EngineTest, public AnalyticsService {
-protected:
-    void Report(std::string_view eventName, const EventParameters& parameters) override
-    {
-        for (const auto& [key, value] : parameters)
-            Events.push_back(fmt::format("{} {}={}", eventName, key, value));
-    }
-
-    std::vector<std::string> Events;
-};
+class Analytics : public EngineTest, public RecordedAnalytics {};
 
 TEST_F(Analytics, AGameIsReportedWithItsChoicesAndItsNumberOnThisInstall)
 {

@@ -8,6 +8,7 @@
 #include "session/save/SameSession.h"
 #include "session/save/SaveManager.h"
 #include "session/turns/PlayersManager.h"
+#include "support/RecordedAnalytics.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -74,16 +75,7 @@ TEST_F(Resume, LeavingAsAStepOpensChangesNothing)
     }
 }
 
-class Reported : public TestGame, public AnalyticsService {
-protected:
-    void Report(std::string_view eventName, const EventParameters& parameters) override
-    {
-        for (const auto& [key, value] : parameters)
-            Events.push_back(fmt::format("{} {}={}", eventName, key, value));
-    }
-
-    std::vector<std::string> Events;
-};
+class Reported : public TestGame, public RecordedAnalytics {};
 
 TEST_F(Reported, AContinuedGameAsItWasChosen)
 {

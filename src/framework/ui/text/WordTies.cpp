@@ -14,18 +14,6 @@ constexpr QChar WORD_JOINER(0x2060);
 /// A paragraph in a script that may break between any two letters ends on at least so many of them.
 constexpr int FEWEST_LAST_LETTERS = 3;
 
-/// Chinese and Japanese may break between any two letters, Korean between any two syllables.
-bool BreaksAnywhere(QChar letter)
-{
-    switch (letter.script()) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul: return true;
-    default: return false;
-    }
-}
-
 bool IsHyphen(QChar letter)
 {
     return letter == '-' || letter == QChar(0x2010);
@@ -133,6 +121,17 @@ QString TiedParagraph(QString paragraph)
 }
 
 } // namespace
+
+bool BreaksAnywhere(QChar letter)
+{
+    switch (letter.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul: return true;
+    default: return false;
+    }
+}
 
 QString WithWordsTied(const QString& text)
 {
