@@ -4,7 +4,9 @@
 #include <QSaveFile>
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path)
 {
@@ -21,9 +23,25 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     std::filesystem::create_directories(path.parent_path(), ignored);
 
     QSaveFile file(QFile::decodeName(path.c_str()));
+    const auto fail = [&path](const std::string& reason) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString().toStdString());
+
+    // A write cut short, as on a full disk, sets no error of the file's own: the system's is the reason.
+    errno = 0;
     const auto size = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.commit())
-        throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), file.errorString().toStdString()));
+    const qint64 written = file.write(bytes.data(), size);
+    const int cause = errno;
+    if (written < 0)
+        fail(file.errorString().toStdString());
+    if (written != size)
+        fail(cause != 0 ? std::generic_category().message(cause)
+                        : fmt::format("only {} of {} bytes were written", written, size));
+    // Left to the commit, a failure to flush what is buffered would still replace the old file, with one cut short.
+    if (!file.flush() || !file.commit())
+        fail(file.errorString().toStdString());
 }
 
 void KeepAsCorrupt(const std::filesystem::path& path)
