@@ -11,13 +11,13 @@
 
 namespace {
 
-struct Run {
+struct Finished {
     int ExitCode = -1;
     std::string LastLine;
 };
 
 /// The test player as a script runs it, on a data folder of its own.
-Run Autoplay(const std::filesystem::path& folder, const std::string& arguments)
+Finished Autoplay(const std::filesystem::path& folder, const std::string& arguments)
 {
     const std::string command = fmt::format("QT_QPA_PLATFORM=offscreen '{}' --data-dir '{}' --seed 7 --players 2 "
                                             "--difficulty Light {} 2>/dev/null",
@@ -40,18 +40,18 @@ TEST(AutoplayProgram, ARefusedSaveAndAGameWithFaultsExitWithOneAndStillReport)
     const QTemporaryDir scratch;
     const std::filesystem::path folder = scratch.path().toStdString();
 
-    const Run played = Autoplay(folder / "played", "--turns 1");
+    const Finished played = Autoplay(folder / "played", "--turns 1");
     EXPECT_EQ(played.ExitCode, 0) << played.LastLine;
     EXPECT_THAT(played.LastLine, testing::HasSubstr(R"("faults":0)"));
 
     WriteFileAtomically(folder / "refused" / "MapData.json", "{\"CurrentTurn\": 3");
-    const Run refused = Autoplay(folder / "refused", "--continue --turns 1");
+    const Finished refused = Autoplay(folder / "refused", "--continue --turns 1");
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_THAT(refused.LastLine, testing::HasSubstr(R"("outcome":"refused")"));
 
     // A save that cannot be written is a fault of the game's, though the game goes on.
     std::filesystem::create_directories(folder / "unsaved" / "MapData.json" / "in the way");
-    const Run unsaved = Autoplay(folder / "unsaved", "--turns 1");
+    const Finished unsaved = Autoplay(folder / "unsaved", "--turns 1");
     EXPECT_EQ(unsaved.ExitCode, 1);
     EXPECT_THAT(unsaved.LastLine, testing::HasSubstr(R"("outcome":"turn_limit")"));
     EXPECT_THAT(unsaved.LastLine, testing::HasSubstr(R"("faults":1)"));

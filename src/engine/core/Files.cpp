@@ -29,18 +29,13 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (!file.open(QIODevice::WriteOnly))
         fail(file.errorString().toStdString());
 
-    // A write cut short, as on a full disk, sets no error of the file's own: the system's is the reason.
+    // A write cut short, as on a full disk, leaves the file no reason of its own: the system's is the one.
+    // Left to the commit, a failure to flush what is buffered would still replace the old file, with one cut short.
     errno = 0;
     const auto size = static_cast<qint64>(bytes.size());
-    const qint64 written = file.write(bytes.data(), size);
-    const int cause = errno;
-    if (written < 0)
-        fail(file.errorString().toStdString());
-    if (written != size)
-        fail(cause != 0 ? std::generic_category().message(cause)
-                        : fmt::format("only {} of {} bytes were written", written, size));
-    // Left to the commit, a failure to flush what is buffered would still replace the old file, with one cut short.
-    if (!file.flush() || !file.commit())
+    if (file.write(bytes.data(), size) != size || !file.flush())
+        fail(errno != 0 ? std::generic_category().message(errno) : file.errorString().toStdString());
+    if (!file.commit())
         fail(file.errorString().toStdString());
 }
 
