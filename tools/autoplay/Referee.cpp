@@ -86,11 +86,14 @@ Referee::Referee()
         for (const std::string& breach : FindBreaches())
             Faults::Report(breach);
     });
+    Container::Resolve<SaveManager>().SaveTried.Subscribe(*this, [] { CheckSave(); });
+}
+
+void Referee::CheckSave()
+{
     // The player is told, but a game that is not saved is lost when it is left.
-    Container::Resolve<SaveManager>().SaveTried.Subscribe(*this, [] {
-        if (!Container::Resolve<SaveManager>().IsLastSaveWritten())
-            Faults::Report("The game could not be saved");
-    });
+    if (!Container::Resolve<SaveManager>().IsLastSaveWritten())
+        Faults::Report("The game could not be saved");
 }
 
 std::vector<std::string> Referee::FindBreaches()

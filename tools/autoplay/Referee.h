@@ -13,4 +13,6 @@ public:
     Referee();
 
     static std::vector<std::string> FindBreaches();
+    /// A fault when the last save could not be written.
+    static void CheckSave();
 };
