@@ -7,6 +7,10 @@
 #include "framework/text/StringUtility.h"
 #include "support/EngineTest.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 class Texts : public EngineTest {
@@ -112,6 +116,42 @@ TEST_F(RecordFiles, AnUnreadableFileIsKeptAsideBeforeTheDefaultReplacesIt)
     EXPECT_FALSE(isLoaded);
     EXPECT_EQ(ReadFile(DataFolder() / "S.json"), R"({"IsOn":false})");
     EXPECT_EQ(ReadFile(DataFolder() / "S.json.corrupt"), "{\"IsOn\": tru");
+}
+
+/// Lets this process write files of a few bytes only, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _before{};
+    void (*_signal)(int);
+};
+
+TEST_F(RecordFiles, AWriteThatRunsOutOfRoomSaysSoAndLeavesTheOldFile)
+{
+    const std::filesystem::path path = DataFolder() / "S.json";
+    WriteFileAtomically(path, "old");
+    // Smaller than what is written at once, the text is only written on the way to the disk.
+    for (const size_t size : {100, 100'000}) {
+        const FileSizeLimit limit(50);
+        EXPECT_THAT([&] { WriteFileAtomically(path, std::string(size, 'x')); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("File too large")))
+            << size;
+    }
+    EXPECT_EQ(ReadFile(path), "old");
 }
 
 TEST_F(RecordFiles, AFailedWriteIsLoggedAndNotThrown)

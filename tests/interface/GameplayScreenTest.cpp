@@ -3,6 +3,7 @@
 #include "framework/text/StringUtility.h"
 #include "interface/maintenance/MaintenanceRewardPanel.h"
 #include "interface/wallet/UIWallet.h"
+#include "session/save/SaveManager.h"
 #include "session/turns/MaintenanceRewardSettings.h"
 #include "support/GameplayTest.h"
 #include "world/combat/UnitFight.h"
@@ -241,6 +242,33 @@ TEST_F(GameplayScreen, AGameIsPausedLeftAndContinued)
     Driver().Wait(2);
     EXPECT_THAT(TextOf("goldText"), StartsWith(gold + " "));
     EXPECT_EQ(TextOf("turnText"), "2");
+}
+
+TEST_F(GameplayScreen, ASaveThatFailsIsToldAndThePauseMenuNoLongerSaysThatTheGameIsSaved)
+{
+    Start(VALLEY);
+    const std::string saved = Locale::GetText("SID_SAVED_EVERY_TURN");
+    Press("pause");
+    EXPECT_EQ(TextOf("saveNote"), saved);
+    Press("resume");
+
+    const std::filesystem::path save = DataFolder() / SaveManager::GetSaveName();
+    std::filesystem::remove(save);
+    std::filesystem::create_directories(save / "in the way");
+    PressEndTurn();
+    WaitForTurn(1);
+    WaitUntil([this] { return Shows("noticeText"); });
+    EXPECT_EQ(TextOf("noticeText"), "The game could not be saved. The last save is kept as it was.");
+    Press("pause");
+    EXPECT_EQ(TextOf("saveNote"), Locale::GetText("SID_SAVE_FAILED_THIS_TURN"));
+    EXPECT_NE(TextOf("saveNote"), saved);
+    Press("resume");
+
+    std::filesystem::remove_all(save);
+    PressEndTurn();
+    WaitForTurn(2);
+    Press("pause");
+    EXPECT_EQ(TextOf("saveNote"), saved);
 }
 
 TEST_F(GameplayScreen, TheLastTurnOfGloryLeadsToTheLeaderboardAndTheMenu)

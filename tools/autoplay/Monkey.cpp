@@ -180,6 +180,8 @@ void Monkey::CountTurn()
         _inputsAtLastTurn = _inputs;
         for (const std::string& breach : Referee::FindBreaches())
             Faults::Report(breach);
+        // The step of each new turn opens with a save.
+        Referee::CheckSave();
     }
     _turn = turn;
 }

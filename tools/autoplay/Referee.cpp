@@ -5,6 +5,7 @@
 #include "civilisations/fraction/Player.h"
 #include "engine/core/Faults.h"
 #include "framework/utilities/ListSupport.h"
+#include "session/save/SaveManager.h"
 #include "session/setup/SessionInstall.h"
 #include "session/turns/PlayersManager.h"
 #include "session/turns/StepByStepManager.h"
@@ -85,6 +86,14 @@ Referee::Referee()
         for (const std::string& breach : FindBreaches())
             Faults::Report(breach);
     });
+    Container::Resolve<SaveManager>().SaveTried.Subscribe(*this, [] { CheckSave(); });
+}
+
+void Referee::CheckSave()
+{
+    // The player is told, but a game that is not saved is lost when it is left.
+    if (!Container::Resolve<SaveManager>().IsLastSaveWritten())
+        Faults::Report("The game could not be saved");
 }
 
 std::vector<std::string> Referee::FindBreaches()

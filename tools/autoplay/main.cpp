@@ -161,7 +161,9 @@ int Play(const CommandLine& line)
                                                : PlayOneGame(line, driver, ChoicesOf(line));
     report.faults = Faults::Count();
     PrintLine(report);
-    return report.faults == 0 && report.outcome != Outcome::stuck ? EXIT_SUCCESS : EXIT_FAILURE;
+    // A script is to notice a game that could not go on, whether the report says why or not.
+    const bool isSound = report.faults == 0 && report.outcome != Outcome::stuck && report.outcome != Outcome::refused;
+    return isSound ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
@@ -169,7 +171,8 @@ int Play(const CommandLine& line)
 int main(int argc, char** argv)
 {
     CommandLine line(
-        "Plays Stonevale Crowns by taps and presses, without a window. The last line is the result as JSON.");
+        "Plays Stonevale Crowns by taps and presses, without a window. The last line is the result as JSON; the exit "
+        "code is 1 after a fault, a refused save or a game that is stuck.");
     line.addOptions({
         {"culture", "The human's culture (default: Rome).", "NAME", "Rome"},
         {"map", "The map type (default: Pangea).", "NAME", "Pangea"},

@@ -28,7 +28,8 @@ public:
     /// Parses a text. Throws RecordError.
     static T DeserializerClass(std::string_view json) { return FromJson<T>(json); }
 
-    /// Reads a file. One that is missing or unreadable is replaced by the empty form, and an unreadable one kept aside.
+    /// Reads a file. One that is missing or unreadable is replaced by the empty form, and an unreadable one logged and
+    /// kept aside.
     static T DeserializerClass(const std::filesystem::path& path, bool& isLoaded)
     {
         std::optional<T> record = Read(path);
@@ -40,18 +41,25 @@ public:
     }
 
 private:
+    /// A damaged file is logged with its reason and kept aside; a missing one is only missing.
     static std::optional<T> Read(const std::filesystem::path& path)
     {
-        const std::optional<std::string> text = ReadFile(GetPath(path));
+        const std::filesystem::path file = GetPath(path);
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored))
+            return std::nullopt;
+        const std::optional<std::string> text = ReadFile(file);
+        // What an earlier failed read of a record without an empty form left.
         if (text && text->empty())
             return std::nullopt;
         try {
-            if (text)
-                return FromJson<T>(*text, path.string());
+            if (!text)
+                throw RecordError(path.string() + ": the file cannot be read");
+            return FromJson<T>(*text, path.string());
         } catch (const RecordError& error) {
-            Log::Info("{}", error.what());
+            Log::Error("{} (kept as {}.corrupt)", error.what(), path.string());
         }
-        KeepAsCorrupt(GetPath(path));
+        KeepAsCorrupt(file);
         return std::nullopt;
     }
 

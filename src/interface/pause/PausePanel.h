@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/panels/ShowHidePanel.h"
+#include "framework/ui/text/LocaleText.h"
 #include "interface/settings/SettingsButtonsInitializer.h"
 
 /// The switches and the way back to the menu. The world keeps running behind it.
@@ -23,6 +24,9 @@ private:
     TEMPLATE_PART(SimpleButton, resumeButton)
     TEMPLATE_PART(SimpleButton, exitButton)
     TEMPLATE_PART(SettingsButtonsInitializer, switches)
+    /// Says that the game is saved at the start of each turn, or that this turn's save failed.
+    TEMPLATE_PART(LocaleText, saveNote)
 
     void Awake() override;
+    void ShowSaveState();
 };

@@ -9,6 +9,7 @@ PausePanelBase {
     resumeButton: resume
     exitButton: exit
     switches: switches
+    saveNote: saveNote
 
     Dialog {
         id: dialog
@@ -22,6 +23,6 @@ PausePanelBase {
         // The tutorial may close the gate while this panel is open.
         TextButton { id: resume; objectName: "resume"; Layout.fillWidth: true; isGeneralButton: true; key: "SID_RESUME"; sprite: "icons/controls/Play"; color: Theme.action }
         TextButton { id: exit; objectName: "exit"; Layout.fillWidth: true; isGeneralButton: true; key: "SID_MAIN_MENU"; sprite: "icons/controls/Home" }
-        Label { Layout.fillWidth: true; key: "SID_SAVED_EVERY_TURN"; color: Theme.muted; size: 12 }
+        Label { id: saveNote; objectName: "saveNote"; Layout.fillWidth: true; color: Theme.muted; size: 12 }
     }
 }

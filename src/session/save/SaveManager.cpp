@@ -3,6 +3,8 @@
 #include "app/GlobalSOContainer.h"
 #include "engine/assets/Assets.h"
 #include "framework/storage/JsonSerrializer.h"
+#include "framework/text/Locale.h"
+#include "ports/NoticesPort.h"
 #include "session/save/SaveCheck.h"
 
 namespace {
@@ -19,7 +21,10 @@ Routine SaveManager::SaveSessionDataAsync()
     // The frame that ended the last step has had work enough.
     co_await NextFrame{};
     _sessionData = ::SessionData::OfSession();
-    JsonSerrializer<::SessionData>::SerializeClass(_sessionData, GetSaveName());
+    _isLastSaveWritten = JsonSerrializer<::SessionData>::SerializeClass(_sessionData, GetSaveName());
+    if (!_isLastSaveWritten)
+        _notices->SendNotify(Locale::GetText("SID_SAVE_FAILED"), NOTICE_SECONDS, {});
+    SaveTried.Raise();
 }
 
 bool SaveManager::TryLoadSessionData()

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class NoticesPort;
+
 /// Keeps the one saved session: writes it before each of the human's steps, reads it back, and deletes it at the end.
 class SaveManager final : public Component {
 public:
@@ -12,8 +14,14 @@ public:
     static std::string GetRecommendedSavePath() { return GetSaveName(); }
     static std::string GetSavePath() { return "_Workspace/Saves/Session/"; }
 
-    /// A failure to write is logged, and the game goes on.
+    /// Raised after each save of the session, whether it was written or not.
+    CallbackList<> SaveTried;
+
+    /// A failure to write is logged with its reason and told to the player, and the game goes on with the old save as
+    /// it was.
     Routine SaveSessionDataAsync();
+    /// False from a save that could not be written until one is.
+    bool IsLastSaveWritten() const { return _isLastSaveWritten; }
     /// False when there is no save that can be played. One that cannot is moved aside, so it is not offered again.
     bool TryLoadSessionData();
     static void RemoveLastSession();
@@ -38,4 +46,7 @@ private:
     ::MapData _mapData;
     MapType _currentMapType = MapType::None;
     int _currentMapIndex = 0;
+    bool _isLastSaveWritten = true;
+
+    Inject<NoticesPort> _notices;
 };

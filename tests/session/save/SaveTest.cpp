@@ -187,13 +187,21 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
     EXPECT_TRUE(Continue());
 }
 
-TEST_F(Save, TheGameGoesOnWhenItCannotBeSaved)
+TEST_F(Save, TheGameGoesOnWhenItCannotBeSavedAndSaysSoEachTime)
 {
     std::filesystem::remove(SaveFile());
     std::filesystem::create_directories(SaveFile() / "in the way");
-    PlayRound();
+    PlayRound(2);
     EXPECT_TRUE(Turns().IsHumanStepOpen());
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(SaveManager::GetSaveName())));
+    EXPECT_FALSE(Get<SaveManager>().IsLastSaveWritten());
+    EXPECT_THAT(Screens->Notices, testing::Contains("SID_SAVE_FAILED").Times(2));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(SaveManager::GetSaveName())).Times(2));
+
+    std::filesystem::remove_all(SaveFile());
+    PlayRound();
+    EXPECT_TRUE(Get<SaveManager>().IsLastSaveWritten());
+    EXPECT_THAT(Screens->Notices, testing::Contains("SID_SAVE_FAILED").Times(2));
+    EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
 }
 
 } // namespace
