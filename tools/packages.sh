@@ -2,14 +2,15 @@
 
 PLAY_PACKAGES=(
     clang-16 mold ccache cmake ninja-build
-    qt6-base-dev libqt6opengl6-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools libqt6svg6
-    qt6-qpa-plugins
+    qt6-base-dev libqt6opengl6-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6svg6 qt6-qpa-plugins
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml
     qml6-module-qtqml-models qml6-module-qtqml-workerscript
     libgl1-mesa-dri libglm-dev libboost1.81-dev libfmt-dev libsdl2-mixer-dev
     fonts-cantarell fonts-noto-core fonts-noto-cjk
 )
-CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev python3 xvfb xauth)
+# The layout test reads the lines that Qt's text item has laid out, which only Qt's private headers show.
+CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev python3 xvfb xauth
+    qt6-declarative-private-dev)
 CI_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy-16)
 # Only for rendering content/audio anew; the game plays the committed files.
 AUDIO_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools)

@@ -1,6 +1,5 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/text/Locale.h"
-#include "framework/ui/base/ScrollTool.h"
 #include "framework/ui/base/SpriteLoading.h"
 #include "framework/ui/base/UiRoot.h"
 #include "framework/ui/buttons/ButtonsManager.h"
@@ -23,6 +22,7 @@
 #include "framework/ui/text/FPSDisplay.h"
 #include "framework/ui/text/IconToTextAligner.h"
 #include "framework/ui/text/LocaleText.h"
+#include "interface/selection/CardRow.h"
 #include "support/InterfaceTest.h"
 
 #include <QQmlComponent>
@@ -285,18 +285,28 @@ TEST_F(SmallWidgets, AScrollHelperLeavesAnEndOnlyByTheFrame)
 
 TEST_F(SmallWidgets, AListIsSizedForTheChildrenShownWhetherOrNotItsPanelIs)
 {
-    using enum ScrollTool::ScrollAreintation;
-    auto& panel = Show<QQuickItem>("Item { Item { Item {} Item { visible: false } Item {} } }");
-    QQuickItem& list = *panel.childItems().at(0);
+    auto& panel = Show<QQuickItem>("import Stonevale.Interface\nItem { CardRow { width: 100 } }");
+    auto& row = *qobject_cast<CardRow*>(panel.childItems().at(0));
+    const QQuickItem& view = *row.childItems().at(0);
+    const qreal spacing = row.property("spacing").toReal();
+    const qreal childSize = row.property("childSize").toReal();
     for (const bool isPanelShown : {true, false}) {
         panel.setVisible(isPanelShown);
-        EXPECT_EQ(ScrollTool::UpdateScale(list, 5, 20, XAxis), 2) << isPanelShown;
-        EXPECT_EQ(list.width(), 4 * 5 + 2 * 20) << isPanelShown;
+        row.HideCards();
+        for (const int slot : {0, 2, 3, 4})
+            row.SetShown(slot, true);
+        row.Fit();
+        EXPECT_EQ(view.property("contentWidth").toReal(), 6 * spacing + 4 * childSize) << isPanelShown;
+        EXPECT_TRUE(row.property("scrolls").toBool()) << isPanelShown;
+
+        row.SetShown(0, false);
+        row.SetShown(2, false);
+        row.Fit();
+        EXPECT_FALSE(row.property("scrolls").toBool()) << isPanelShown;
+        row.HideCards();
+        row.Fit();
+        EXPECT_TRUE(row.property("isEmpty").toBool()) << isPanelShown;
     }
-    for (QQuickItem* child : list.childItems())
-        child->setVisible(false);
-    EXPECT_EQ(ScrollTool::UpdateScale(list, 5, 20, YAxis), 0);
-    EXPECT_EQ(list.height(), 2 * 5);
 }
 
 TEST(Markup, ADarkNameIsLightenedOnlyInLightText)

@@ -30,6 +30,8 @@ void CheckNodes(const TechnologyTree& tree, Findings& findings)
         findings.Require(std::ranges::count(tree.TreeElements, node) == 1, PlaceOf(tree), "{} has several nodes", name);
         findings.Require(OpensSomething(*node.Self) || !node.Outputs.empty(), PlaceOf(*node.Self),
                          "it opens nothing and leads nowhere");
+        // The tree screen refuses the line, so the node would keep an input that it never has.
+        findings.Require(!Contains(node.Outputs, node.Self), PlaceOf(tree), "{} leads to itself, a cycle of one", name);
         for (const TechnologyInfo* output : node.Outputs)
             findings.Require(HasNode(tree, output), PlaceOf(tree), "{} leads to a technology without a node", name);
     }

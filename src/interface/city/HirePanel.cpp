@@ -32,9 +32,8 @@ void HirePanel::Hide()
 void HirePanel::UpdateState()
 {
     for (int slot = 0; slot < std::ssize(_lines); ++slot) {
-        ActionCard& card = _cards->CardAt(slot);
         const std::optional<HireOffer> offer = OfferOf(_lines[slot]);
-        card.setVisible(offer.has_value());
+        ActionCard& card = _cards->SetShown(slot, offer.has_value());
         if (!offer)
             continue;
         card.Button().SetSprite(offer->Unit.Render);

@@ -107,7 +107,7 @@ void UpgradablePanel::UpdateState()
     _actions = ListActions();
     _cards->HideCards();
     for (int slot = 0; slot < _actions.Count(); ++slot)
-        Present(_cards->CardAt(slot), UpgradeOf(_actions.KeyAt(slot)));
+        Present(_cards->SetShown(slot, true), UpgradeOf(_actions.KeyAt(slot)));
     _cards->Fit();
 }
 
@@ -131,7 +131,6 @@ ImprovmentModifier::Actions UpgradablePanel::ListActions() const
 
 void UpgradablePanel::Present(ActionCard& card, const HexUpgrade& upgrade) const
 {
-    card.setVisible(true);
     card.SetRound(upgrade.CircleIcon);
     card.SetTier(upgrade.Tier);
     card.SetTint(Human().UnitsMaterial());

@@ -21,19 +21,29 @@ ActionCard& CardRow::CardAt(int slot)
         card.setVisible(false);
         card.Button().Clicked.Subscribe(*this, [this, next] { Chosen.Raise(next); });
         _cards.push_back(&card);
+        _isShown.push_back(false);
     }
     return *_cards[slot];
 }
 
+ActionCard& CardRow::SetShown(int slot, bool isShown)
+{
+    ActionCard& card = CardAt(slot);
+    card.setVisible(isShown);
+    _isShown[slot] = isShown;
+    return card;
+}
+
 void CardRow::HideCards()
 {
-    for (ActionCard* card : _cards)
-        card->setVisible(false);
+    for (int slot = 0; slot < std::ssize(_cards); ++slot)
+        SetShown(slot, false);
 }
 
 void CardRow::Fit()
 {
-    const int count = ScrollTool::UpdateScale(*_grid, _spacing, _childSize, ScrollTool::ScrollAreintation::XAxis);
+    const auto count = static_cast<int>(std::ranges::count(_isShown, true));
+    ScrollTool::UpdateScale(*_grid, count, _spacing, _childSize, ScrollTool::ScrollAreintation::XAxis);
     _isEmpty = count == 0;
     _scrolls = count > CARDS_IN_VIEW;
     _scrolling.Stop();

@@ -15,9 +15,11 @@ public:
 
     /// A slot keeps its card for good. A new card is hidden.
     ActionCard& CardAt(int slot);
+    /// Shows or hides the card of a slot. The row counts what it shows itself, for its sheet may still be closed.
+    ActionCard& SetShown(int slot, bool isShown);
     void HideCards();
 
-    /// Sizes the row to its visible cards and goes back to its left end.
+    /// Sizes the row to the cards that it shows and goes back to its left end.
     void Fit();
 
 private:
@@ -37,5 +39,6 @@ private:
     void TurnPage(int direction);
 
     std::vector<ActionCard*> _cards;
+    std::vector<bool> _isShown; ///< One for each card.
     Tween _scrolling;
 };

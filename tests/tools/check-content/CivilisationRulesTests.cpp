@@ -6,12 +6,16 @@
 #include "civilisations/cultures/FractionInfo.h"
 #include "civilisations/improvements/HexUpgrade.h"
 #include "civilisations/statuses/FractionStatus.h"
+#include "civilisations/statuses/StatusKinds.h"
 #include "civilisations/technology/TechnologyTree.h"
 #include "civilisations/wonders/HexUpgradeFeature.h"
 #include "session/events/EventsSettings.h"
+#include "session/events/GameEvent.h"
 #include "session/setup/SettingsHub.h"
+#include "session/turns/MaintenanceRewardSettings.h"
 #include "support/EngineTest.h"
 #include "world/units/UnitSettings.h"
+#include "world/units/UnitsProgression.h"
 
 namespace {
 
@@ -43,6 +47,12 @@ TEST_F(CivilisationRules, EachBreachIsNamed)
              nodes.back().Outputs.push_back(nodes.front().Self);
          },
          CheckTechnologies, "a cycle"},
+        {[] {
+             const TechnologyInfo* mining = &Asset<TechnologyInfo>("technologies/Mining");
+             auto& nodes = Asset<TechnologyTree>("TechnologyTree").TreeElements;
+             std::ranges::find(nodes, mining, &TreeElementData::Self)->Outputs.push_back(mining);
+         },
+         CheckTechnologies, "Mining leads to itself, a cycle"},
         {[] { Asset<TechnologyTree>("TechnologyTree").TreeElements.pop_back(); }, CheckTechnologies, "it has no node"},
         {[] { Asset<CitiesSettings>("CitiesSettings").CityLevels.pop_back(); }, CheckCultures,
          "more levels than the common table"},
@@ -60,6 +70,22 @@ TEST_F(CivilisationRules, EachBreachIsNamed)
          CheckComputerPlayers, "Mid needs exactly one order on Bay"},
         {[] { Asset<EventsSettings>("EventsSettings").RuinsEvents.push_back(&Asset<GameEvent>("events/UnitDie")); },
          CheckEvents, "UnitDie.json may be impossible"},
+        {[] { Asset<UnitSettings>("units/Warrior").Cost = -50; }, CheckPrices,
+         "Warrior.json: Cost: gold that the game"},
+        {[] { Asset<UnitSettings>("units/Archer").Info.MaintenanceCost = -1; }, CheckPrices,
+         "Archer.json: Info.MaintenanceCost"},
+        {[] { Asset<UnitsProgression>("UnitsProgression").ProgressionShooters.ValueAt(1) = -5; }, CheckPrices,
+         "UnitsProgression.json: ProgressionShooters.units/"},
+        {[] { Asset<HexUpgrade>("improvements/Pyramids").Cost = -12; }, CheckPrices, "Pyramids.json: Cost"},
+        {[] { Asset<HexUpgrade>("improvements/Farm").LootingIncome = -3; }, CheckPrices, "Farm.json: LootingIncome"},
+        {[] { Asset<TechnologyInfo>("technologies/Mining").CityCostGrow = -1; }, CheckPrices,
+         "Mining.json: CityCostGrow"},
+        {[] { dynamic_cast<NegativeGameEvent&>(Asset<GameEvent>("events/Riot")).SolveCostPercent = -30; }, CheckPrices,
+         "Riot.json: SolveCostPercent"},
+        {[] { Asset<GreatRulerStatus>("statuses/GreatRuler").ExtraIncome = -6; }, CheckPrices,
+         "GreatRuler.json: ExtraIncome"},
+        {[] { Asset<MaintenanceRewardSettings>("MaintenanceRewardSettings").GoldReward = -10; }, CheckPrices,
+         "MaintenanceRewardSettings.json: GoldReward"},
     };
     for (const auto& c : cases) {
         Restart();

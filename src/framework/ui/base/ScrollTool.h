@@ -7,7 +7,8 @@ class ScrollTool {
 public:
     enum class ScrollAreintation { XAxis, YAxis };
 
-    /// Makes the target long enough for its children that are shown, whether or not the items above it are, and a
-    /// margin at both ends. Returns how many they are.
-    static int UpdateScale(QQuickItem& target, double spacing, double childSize, ScrollAreintation areintation);
+    /// Makes the target long enough for `count` children and a margin at both ends. The list tells how many it shows,
+    /// since it knows that even while the panel around it is hidden.
+    static void UpdateScale(QQuickItem& target, int count, double spacing, double childSize,
+                            ScrollAreintation areintation);
 };
