@@ -260,3 +260,12 @@ void CheckSave(const SessionData& session, const GlobalSOContainer& settings)
 {
     SaveCheck(session, settings).Run();
 }
+
+SessionData ReadSave(std::string_view text, std::string fileName, const GlobalSOContainer& settings)
+{
+    // A field that the game always writes can only be missing from a damaged file, and its default would be a loss
+    // that the next save makes for good.
+    SessionData session = FromJson<SessionData>(text, std::move(fileName), Dialect::StoredWhole);
+    CheckSave(session, settings);
+    return session;
+}
