@@ -191,6 +191,17 @@ TEST_F(Save, ASaveThatLacksAFieldThatTheGameWritesIsKeptAside)
     }
 }
 
+TEST_F(Save, TheLastTurnOfAGameOfGloryIsPlayed)
+{
+    SessionData saved = PlayAndSave();
+    saved.GameMode = GameMode::Glory;
+    saved.CurrentTurn = Choices().SelectedTurnsCount() - 1;
+    WriteSave(saved);
+    ASSERT_TRUE(Continue());
+    PlayRound();
+    EXPECT_TRUE(Turns().IsStopped()) << "the game ends as the turn after it would begin";
+}
+
 TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
 {
     using S = SessionData&;
@@ -202,6 +213,11 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a camera that cannot move", [](S s) { s.CameraAreaData = {}; }},
         {"a warrior who shoots", [](S s) { s.Units[1].Info.AttackType = AttackType::Range; }},
         {"a negative turn", [](S s) { s.CurrentTurn = -1; }},
+        {"a turn of Glory past the last",
+         [](S s) {
+             s.GameMode = GameMode::Glory;
+             s.CurrentTurn = GlobalSOContainer::Instance().CurrentSessionSettings->SelectedTurnsCount();
+         }},
         {"nobody alive", [](S s) { s.AliveCivilizations.clear(); }},
         {"the human second", [](S s) { std::swap(s.AliveCivilizations[0], s.AliveCivilizations[1]); }},
         {"a culture twice", [](S s) { s.AliveCivilizations[1].CultureType = FractionType::Rome; }},
@@ -225,6 +241,8 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a unit of no kind", [](S s) { s.Units[0].UnitType = s.Units[0].Info.UnitType = UnitType::Base; }},
         {"a home that is no city", [](S s) { s.Units[0].CityId = s.Units[0].HexId; }},
         {"endless sight", [](S s) { s.Units[0].Info.ViewRange = std::numeric_limits<int>::max(); }},
+        {"a camp that waits less than no time",
+         [](S s) { s.BarbariansData.CitiesNextSpawnCooldown.Set(s.HexesPairs.KeyAt(0), -1); }},
         {"no relations", [](S s) { s.Diplomacy = {}; }},
         {"a relation with a stranger", [](S s) { s.Diplomacy.DiplomacyObjects[0].Culture2 = FractionType::China; }},
         {"an unlisted wonder", [](S s) { s.MiracleData = {}; }},
