@@ -27,6 +27,14 @@ struct Forge : Thing {
 };
 BOOST_DESCRIBE_STRUCT(Forge, (Thing), (Heat, Gold, Place, Bars, Rival))
 
+struct Ledger : Thing {
+    int Coins = 3;
+    std::optional<int> Seal;
+
+    static constexpr std::array LATER_FIELDS{"Seal"};
+};
+BOOST_DESCRIBE_STRUCT(Ledger, (Thing), (Coins, Seal))
+
 } // namespace
 
 TEST(Records, TheStoredFormHasBaseFieldsFirstAndDictionariesAsTwoArrays)
@@ -70,6 +78,18 @@ TEST(Records, HostileJsonIsRefusedWithItsPlace)
     for (const auto& c : cases)
         EXPECT_THAT([&c] { FromJson<Forge>(c.json); }, ThrowsMessage<RecordError>(HasSubstr(c.problem)));
     EXPECT_EQ(FromJson<Forge>(R"({"Unknown": 1})").Heat, 7);
+}
+
+TEST(Records, AFileReadWholeMayLackOnlyTheFieldsThatCameLater)
+{
+    const auto whole = [](std::string_view json) { return FromJson<Ledger>(json, "file", Dialect::StoredWhole); };
+    EXPECT_EQ(whole(R"({"Name":"A","Coins":1,"Seal":null,"Unknown":2})").Coins, 1);
+    EXPECT_EQ(whole(R"({"Name":"A","Coins":1})").Seal, std::nullopt);
+    EXPECT_THAT([&whole] { whole(R"({"Name":"A","Seal":1})"); },
+                ThrowsMessage<RecordError>(HasSubstr("file: the field Coins is missing")));
+    EXPECT_THAT([&whole] { whole(R"({"Coins":1,"Seal":1})"); },
+                ThrowsMessage<RecordError>(HasSubstr("file: the field Name is missing")));
+    EXPECT_EQ(FromJson<Ledger>("{}").Coins, 3) << "other stored files keep the defaults of what they lack";
 }
 
 using Settings = EngineTest;

@@ -51,8 +51,7 @@ void CheckLand(const SessionData& session, const CheckedMap& map, int warriorMov
 void CheckTutorialSession(const GlobalSOContainer& settings, Findings& findings)
 {
     const Map& tutorial = settings.MapsContainer->TutorialMap;
-    const auto session = FromJson<SessionData>(Resources::Require(tutorial.Self.File()), tutorial.Self.File());
-    CheckSave(session, settings);
+    const SessionData session = ReadSave(Resources::Require(tutorial.Self.File()), tutorial.Self.File(), settings);
 
     CheckPlayers(session, fmt::format("maps/{}.session.json", tutorial.Self.Name), findings);
     const int warriorMove = settings.UnitsContainer->Units[UnitType::Warrior]->Info.MovmentPoints;

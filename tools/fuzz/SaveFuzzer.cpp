@@ -27,15 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     StartEngineOnce();
     SessionData session;
     try {
-        session = FromJson<SessionData>(std::string(data, data + size));
-        CheckSave(session, GlobalSOContainer::Instance());
+        session = ReadSave(std::string(data, data + size), "JSON", GlobalSOContainer::Instance());
     } catch (const RecordError&) {
         return 0;
     }
 
     const std::string saved = ToJson(session);
-    const auto again = FromJson<SessionData>(saved);
-    CheckSave(again, GlobalSOContainer::Instance());
+    const SessionData again = ReadSave(saved, "JSON", GlobalSOContainer::Instance());
     if (ToJson(again) != saved)
         std::abort();
     return 0;

@@ -16,6 +16,9 @@ enum class Dialect {
     /// What the game writes for itself: enumerations as numbers, dictionaries as two arrays, vectors as objects.
     /// Reading keeps the default of a missing field and passes over an unknown one.
     Stored,
+    /// The stored form of a file that the game always writes whole, such as a saved session. Reading refuses a missing
+    /// field, but for one that its record lists among its LATER_FIELDS, and passes over an unknown one.
+    StoredWhole,
     /// What people write: names for enumerations and assets, objects for dictionaries, arrays for vectors.
     /// Reading refuses a missing or unknown field.
     Content,

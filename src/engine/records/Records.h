@@ -21,6 +21,9 @@
 //     static constexpr std::array OPTIONAL_FIELDS{"Tier", "Sound"};
 //     static constexpr std::array REQUIRED_FIELDS{"Name"};
 // and an empty REQUIRED_FIELDS lets every field be left out.
+// In a stored file that is read whole every field is required, unless the record came to have it later:
+//     static constexpr std::array LATER_FIELDS{"IncomeMultiplier"};
+// so that a file written before it still reads, with the field's default.
 // A type with a form of its own has the members ReadFrom(const JsonView&) and WriteTo(JsonWriter&) const.
 // A pointer is a settings asset in content (see Assets.h). In a stored file it is written as null and read as nothing.
 
@@ -65,8 +68,15 @@ void RefuseUnknownFields(const JsonView& json, std::span<const char* const> know
 Color ReadColor(const JsonView& json);
 
 template <class T>
-bool IsRequired(std::string_view name)
+bool IsRequired(std::string_view name, Dialect dialect)
 {
+    if (dialect == Dialect::Stored)
+        return false;
+    if (dialect == Dialect::StoredWhole) {
+        if constexpr (requires { T::LATER_FIELDS; })
+            return !Lists(T::LATER_FIELDS, name);
+        return true;
+    }
     if constexpr (requires { T::REQUIRED_FIELDS; })
         return Lists(T::REQUIRED_FIELDS, name);
     else if constexpr (requires { T::OPTIONAL_FIELDS; })
@@ -78,8 +88,7 @@ bool IsRequired(std::string_view name)
 template <class T>
 void ReadRecord(const JsonView& json, T& record)
 {
-    const bool isStrict = json.GetDialect() == Dialect::Content;
-    if (isStrict) {
+    if (json.GetDialect() == Dialect::Content) {
         [&]<template <class...> class List, class... Field>(List<Field...>) {
             // The field that chose the class of a polymorphic asset is not one of its own.
             constexpr const char* KIND = requires { T::Kinds(); } ? "Kind" : "";
@@ -89,7 +98,7 @@ void ReadRecord(const JsonView& json, T& record)
     ForEachField<T>([&](std::string_view name, auto member) {
         if (const std::optional<JsonView> field = json.Find(name))
             ReadValue(*field, record.*member);
-        else if (isStrict && IsRequired<T>(name))
+        else if (IsRequired<T>(name, json.GetDialect()))
             json.Fail(fmt::format("the field {} is missing", name));
     });
 }

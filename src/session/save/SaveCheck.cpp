@@ -13,6 +13,7 @@
 #include "engine/navigation/NavigationGraph.h"
 #include "session/events/EventsSettings.h"
 #include "session/save/SessionData.h"
+#include "session/setup/SessionSettingsContainer.h"
 #include "world/map/MapsContainer.h"
 #include "world/units/UnitSettings.h"
 #include "world/units/UnitsContainer.h"
@@ -57,6 +58,10 @@ public:
     {
         Require(_session.GameMode != GameMode::None, "it has no game mode");
         Require(AreWithin(LARGEST_COUNT, {_session.CurrentTurn, _session.PreSteps}), "its turn is out of range");
+        // A game of Glory ends as its last turn would begin, before that turn could be saved.
+        Require(_session.GameMode != GameMode::Glory ||
+                    _session.CurrentTurn < _settings.CurrentSessionSettings->SelectedTurnsCount(),
+                "its turn {} comes after the last", _session.CurrentTurn + 1);
         CheckMap();
         CheckWonders();
         CheckCivilizations();
@@ -64,7 +69,8 @@ public:
             CheckUnit(unit);
         CheckRelations();
         for (const auto& [id, cooldown] : _session.BarbariansData.CitiesNextSpawnCooldown)
-            Require(_hexes.contains(id) && cooldown <= LARGEST_COUNT, "the camp at {} has a wrong cooldown", id);
+            Require(_hexes.contains(id) && AreWithin(LARGEST_COUNT, {cooldown}), "the camp at {} has a wrong cooldown",
+                    id);
         CheckEvents();
     }
 
@@ -259,4 +265,13 @@ private:
 void CheckSave(const SessionData& session, const GlobalSOContainer& settings)
 {
     SaveCheck(session, settings).Run();
+}
+
+SessionData ReadSave(std::string_view text, std::string fileName, const GlobalSOContainer& settings)
+{
+    // A field that the game always writes can only be missing from a damaged file, and its default would be a loss
+    // that the next save makes for good.
+    SessionData session = FromJson<SessionData>(text, std::move(fileName), Dialect::StoredWhole);
+    CheckSave(session, settings);
+    return session;
 }

@@ -34,9 +34,7 @@ bool SaveManager::TryLoadSessionData()
         const std::optional<std::string> text = ReadFile(path);
         if (!text)
             throw RecordError(GetSaveName() + ": the file cannot be read");
-        ::SessionData session = FromJson<::SessionData>(*text, GetSaveName());
-        CheckSave(session, GlobalSOContainer::Instance());
-        _sessionData = std::move(session);
+        _sessionData = ReadSave(*text, GetSaveName(), GlobalSOContainer::Instance());
         return true;
     } catch (const RecordError& error) {
         Log::Error("{}", error.what());

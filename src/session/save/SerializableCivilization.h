@@ -6,6 +6,7 @@
 #include "civilisations/technology/TechnologyType.h"
 #include "engine/records/SerializableDictionary.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct SerializableCity {
     /// What a world event or an invasion has done to the income that the human's next step pays.
     float IncomeMultiplier = 1;
     bool IsIncomeFrozen = false;
+
+    static constexpr std::array LATER_FIELDS{"IncomeMultiplier", "IsIncomeFrozen"};
 
     static SerializableCity Of(const CityModifier& city);
 };

@@ -10,6 +10,7 @@
 #include "session/setup/MapType.h"
 #include "world/map/MapData.h"
 
+#include <array>
 #include <vector>
 
 /// A whole session as it is saved: the map, then everyone on it.
@@ -27,6 +28,8 @@ struct SessionData : MapData {
     ::MapType MapType = ::MapType::None;
     int MapIndex = 0;
     ::EventsData EventsData;
+
+    static constexpr std::array LATER_FIELDS{"EventsData"};
 
     /// The running session, taken within one frame so that all of its parts agree.
     static SessionData OfSession();

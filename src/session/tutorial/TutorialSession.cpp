@@ -24,9 +24,7 @@ std::optional<SessionData> ReadPlayableSave()
     if (!text)
         return std::nullopt;
     try {
-        SessionData save = SaveFile::DeserializerClass(*text);
-        CheckSave(save, GlobalSOContainer::Instance());
-        return save;
+        return ReadSave(*text, SaveManager::GetSaveName(), GlobalSOContainer::Instance());
     } catch (const RecordError& error) {
         Log::Error("{}", error.what());
         KeepAsCorrupt(path);

@@ -11,6 +11,8 @@
 #include "support/TestGame.h"
 #include "world/hexes/ModifiableHex.h"
 
+#include <boost/json.hpp>
+
 #include <regex>
 
 namespace {
@@ -20,6 +22,20 @@ constexpr const char* COAST = R"(
     p:site m@:home m:field m  m  m@:rival  m  m  m  m@:rival2  m  m  m  m!:camp
     m  m:a      m       m  m  m         m  m  m  m          m  m  m  m
 )";
+
+/// The text without the field at the pointer ("/Units/0/Info/CurrentHealth"), or with the field under another name.
+std::string Without(const std::string& text, std::string_view pointer, std::string_view renamedTo = "")
+{
+    boost::json::value session = boost::json::parse(text);
+    const size_t last = pointer.rfind('/');
+    boost::json::object& parent = session.at_pointer(pointer.substr(0, last)).as_object();
+    const std::string_view name = pointer.substr(last + 1);
+    boost::json::value value = parent.at(name);
+    parent.erase(name);
+    if (!renamedTo.empty())
+        parent[renamedTo] = std::move(value);
+    return boost::json::serialize(session);
+}
 
 /// A game with something in every part of the record.
 class Save : public TestGame {
@@ -84,14 +100,20 @@ TEST_F(Save, ContinuingGivesBackTheGameThatWasSaved)
     EXPECT_THAT(Screens->Notices, testing::IsEmpty());
 }
 
-TEST_F(Save, ASaveFromBeforeCitiesKeptTheirIncomeEffectsStillContinues)
+TEST_F(Save, ASaveFromBeforeTheFieldsThatCameLaterStillContinues)
 {
     const SessionData saved = PlayAndSave();
-    const std::regex effects(R"(,\s*"IncomeMultiplier":[^,]*,\s*"IsIncomeFrozen":\s*(true|false))");
-    const std::string older = std::regex_replace(ReadFile(SaveFile()).value(), effects, "");
+    const std::regex later(
+        R"(,\s*"IncomeMultiplier":[^,]*,\s*"IsIncomeFrozen":\s*(true|false)|,\s*"EventsData":\s*\{[^}]*\})");
+    const std::string older = std::regex_replace(ReadFile(SaveFile()).value(), later, "");
     ASSERT_EQ(older.find("Income"), std::string::npos);
+    ASSERT_EQ(older.find("Events"), std::string::npos);
     WriteFileAtomically(SaveFile(), older);
-    EXPECT_TRUE(IsSameSession(saved, Continue().value()));
+    std::optional<SessionData> restored = Continue();
+    ASSERT_TRUE(restored);
+    // The world events are drawn anew, as their own tests show.
+    restored->EventsData = saved.EventsData;
+    EXPECT_TRUE(IsSameSession(saved, *restored));
 }
 
 TEST_F(Save, TheSavedTerritoriesHoldEvenWhereGrowthWouldNowDrawThemOtherwise)
@@ -134,6 +156,52 @@ TEST_F(Save, AFileThatIsNoSessionIsKeptAside)
         ExpectRefused(text);
 }
 
+TEST_F(Save, ASaveThatLacksAFieldThatTheGameWritesIsKeptAside)
+{
+    const struct {
+        const char* Pointer;
+        const char* RenamedTo = "";
+    } cases[] = {
+        {"/Units", "Unitr"},
+        {"/HexesPairs"},
+        {"/CurrentTurn"},
+        {"/CameraAreaData/XMin"},
+        {"/HexesPairs/_values/3/CellType"},
+        {"/AliveCivilizations/0/GoldCount"},
+        {"/AliveCivilizations/1/UnlockedTechnologies"},
+        {"/Neutral/Name"},
+        {"/AliveCivilizations/0/Statuses/_values/0/RemainingTurns"},
+        {"/AliveCivilizations/0/Cities/0/Territory"},
+        {"/AliveCivilizations/1/Capital/HexID"},
+        {"/Units/0/HexId"},
+        {"/Units/1/Info/CurrentHealth"},
+        {"/Units/1/Info/Owner"}, // written as nothing, but written
+        {"/Diplomacy/DiplomacyObjects/0/EmbassyStatus"},
+        {"/BarbariansData/CitiesLastSpawnUnitData"},
+        {"/MiracleData/Miracle/_values/0/HexID"},
+        {"/EventsData/CurrentValue"},
+    };
+    const std::string good = ToJson(PlayAndSave());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Pointer);
+        ExpectRefused(Without(good, c.Pointer, c.RenamedTo));
+        const std::string_view pointer = c.Pointer;
+        const std::string field(pointer.substr(pointer.rfind('/') + 1));
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(fmt::format("the field {} is missing", field))));
+    }
+}
+
+TEST_F(Save, TheLastTurnOfAGameOfGloryIsPlayed)
+{
+    SessionData saved = PlayAndSave();
+    saved.GameMode = GameMode::Glory;
+    saved.CurrentTurn = Choices().SelectedTurnsCount() - 1;
+    WriteSave(saved);
+    ASSERT_TRUE(Continue());
+    PlayRound();
+    EXPECT_TRUE(Turns().IsStopped()) << "the game ends as the turn after it would begin";
+}
+
 TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
 {
     using S = SessionData&;
@@ -145,6 +213,11 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a camera that cannot move", [](S s) { s.CameraAreaData = {}; }},
         {"a warrior who shoots", [](S s) { s.Units[1].Info.AttackType = AttackType::Range; }},
         {"a negative turn", [](S s) { s.CurrentTurn = -1; }},
+        {"a turn of Glory past the last",
+         [](S s) {
+             s.GameMode = GameMode::Glory;
+             s.CurrentTurn = GlobalSOContainer::Instance().CurrentSessionSettings->SelectedTurnsCount();
+         }},
         {"nobody alive", [](S s) { s.AliveCivilizations.clear(); }},
         {"the human second", [](S s) { std::swap(s.AliveCivilizations[0], s.AliveCivilizations[1]); }},
         {"a culture twice", [](S s) { s.AliveCivilizations[1].CultureType = FractionType::Rome; }},
@@ -168,6 +241,8 @@ TEST_F(Save, ASessionThatContradictsItselfIsKeptAside)
         {"a unit of no kind", [](S s) { s.Units[0].UnitType = s.Units[0].Info.UnitType = UnitType::Base; }},
         {"a home that is no city", [](S s) { s.Units[0].CityId = s.Units[0].HexId; }},
         {"endless sight", [](S s) { s.Units[0].Info.ViewRange = std::numeric_limits<int>::max(); }},
+        {"a camp that waits less than no time",
+         [](S s) { s.BarbariansData.CitiesNextSpawnCooldown.Set(s.HexesPairs.KeyAt(0), -1); }},
         {"no relations", [](S s) { s.Diplomacy = {}; }},
         {"a relation with a stranger", [](S s) { s.Diplomacy.DiplomacyObjects[0].Culture2 = FractionType::China; }},
         {"an unlisted wonder", [](S s) { s.MiracleData = {}; }},

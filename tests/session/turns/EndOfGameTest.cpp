@@ -71,14 +71,14 @@ TEST_F(EndOfGame, GloryEndsAfterItsLastTurnAndCountsPointsStillInTheAir)
     ExpectEnd("SID_WIN_GLORY");
 }
 
-TEST_F(EndOfGame, AGloryGameContinuedPastItsLimitStillEnds)
+TEST_F(EndOfGame, AGloryGameSavedPastItsLimitIsKeptAsideAndNotPlayed)
 {
     Begin(GameMode::Glory);
     PlayRound(3);
     Choices().SetTurnsCount(2);
-    ASSERT_TRUE(Continue());
-    PlayRound();
-    EXPECT_TRUE(Turns().IsStopped());
+    EXPECT_FALSE(Continue());
+    EXPECT_TRUE(std::filesystem::exists(SaveFile().string() + ".corrupt"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("its turn 4 comes after the last")));
 }
 
 TEST_F(EndOfGame, AGameThatEndsWhileItIsBeingSavedLeavesNoSave)
