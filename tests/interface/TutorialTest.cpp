@@ -33,6 +33,13 @@ struct Progress {
     int SavedTurn = 0;
 };
 
+enum class ProgressFile { Missing, Unreadable, Fresh, Completed };
+BOOST_DESCRIBE_ENUM(ProgressFile, Missing, Unreadable, Fresh, Completed)
+enum class SavedGame { Absent, Tutorial, OtherMap, Unreadable };
+BOOST_DESCRIBE_ENUM(SavedGame, Absent, Tutorial, OtherMap, Unreadable)
+/// What the save's file holds once the menu shows.
+enum class Found { Kept, Tutorial, KeptAside };
+
 class Tutorial : public GameplayTest {
 protected:
     Pupil Enrol(GameOptions options = {.Engine{.Seed = 1}, .Language = "en"})
@@ -196,6 +203,90 @@ TEST_F(Tutorial, GoesOnInItsLastStageAfterALeaveForTheMenu)
     ExpectResumedAfter(left);
     EXPECT_EQ(player.Play().outcome, Outcome::win);
     EXPECT_TRUE(TutorialData::LoadData().IsCompleted);
+}
+
+/// The tutorial is played on a save of its own, and never on another game's. A game of another map beside progress
+/// that does not say so shows that the progress was lost: the player has played before.
+TEST_F(Tutorial, NeverTakesTheSaveOfAnotherGame)
+{
+    const struct {
+        ProgressFile Progress;
+        SavedGame Save;
+        bool OffersPlay;
+        Found Found;
+    } cases[] = {
+        {ProgressFile::Missing, SavedGame::Absent, true, Found::Tutorial},         // the first launch
+        {ProgressFile::Missing, SavedGame::Tutorial, true, Found::Tutorial},       // the tutorial begins again
+        {ProgressFile::Missing, SavedGame::OtherMap, false, Found::Kept},          //
+        {ProgressFile::Missing, SavedGame::Unreadable, true, Found::KeptAside},    //
+        {ProgressFile::Unreadable, SavedGame::Absent, true, Found::Tutorial},      //
+        {ProgressFile::Unreadable, SavedGame::Tutorial, true, Found::Tutorial},    //
+        {ProgressFile::Unreadable, SavedGame::OtherMap, false, Found::Kept},       //
+        {ProgressFile::Unreadable, SavedGame::Unreadable, true, Found::KeptAside}, //
+        {ProgressFile::Fresh, SavedGame::Absent, true, Found::Tutorial},           //
+        {ProgressFile::Fresh, SavedGame::Tutorial, true, Found::Tutorial},         //
+        {ProgressFile::Fresh, SavedGame::OtherMap, false, Found::Kept},       // the tutorial switched off for a while
+        {ProgressFile::Fresh, SavedGame::Unreadable, true, Found::KeptAside}, //
+        {ProgressFile::Completed, SavedGame::Absent, false, Found::Kept},     //
+        {ProgressFile::Completed, SavedGame::Tutorial, false, Found::Kept},   // the tutorial's game goes on
+        {ProgressFile::Completed, SavedGame::OtherMap, false, Found::Kept},   //
+        {ProgressFile::Completed, SavedGame::Unreadable, false, Found::Kept}, // refused once it is continued
+    };
+    const std::filesystem::path progressFile = TutorialData::GetRecommenedSavePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} progress, {} save", EnumName(c.Progress), EnumName(c.Save)));
+        EmptyDataFolder();
+        Launch().FrameSeconds = 0.1F;
+        if (c.Progress == ProgressFile::Unreadable)
+            WriteFileAtomically(DataFolder() / progressFile, "{\"IsCompleted\": ");
+        else if (c.Progress != ProgressFile::Missing)
+            TutorialData{.GameIsInitialized = c.Progress == ProgressFile::Completed,
+                         .IsCompleted = c.Progress == ProgressFile::Completed,
+                         .StagesCompleted = c.Progress == ProgressFile::Completed ? TutorialSession::STAGES_COUNT : 0}
+                .Save();
+        if (c.Save == SavedGame::Unreadable)
+            WriteFileAtomically(SaveFile(), R"({"HexesPairs": )");
+        else if (c.Save != SavedGame::Absent)
+            SaveDrawnGame("m m@:home m m m@:rival m",
+                          {.Rivals = c.Save == SavedGame::Tutorial ? AIType::Passive : AIType::Light});
+        const std::optional<std::string> save = ReadFile(SaveFile());
+
+        WaitUntil([this] { return Shows("play") || Shows("newGame"); });
+        EXPECT_EQ(Shows("play"), c.OffersPlay);
+        EXPECT_EQ(Shows("newGame"), !c.OffersPlay);
+        EXPECT_EQ(Shows("continue"), !c.OffersPlay && save.has_value());
+        EXPECT_EQ(TutorialData::LoadData().IsCompleted, !c.OffersPlay);
+
+        const std::optional<std::string> found = ReadFile(SaveFile());
+        if (c.Found == Found::Kept) {
+            EXPECT_TRUE(found == save) << "the save was changed";
+            continue;
+        }
+        if (c.Found == Found::KeptAside)
+            EXPECT_TRUE(ReadFile(SaveFile().string() + ".corrupt") == save) << "no copy was kept";
+        ASSERT_TRUE(found.has_value());
+        EXPECT_FALSE(found == save);
+        EXPECT_EQ(FromJson<SessionData>(*found).MapType, MapType::Tutorial);
+    }
+}
+
+/// A game that autoplay has left, and whose player is no beginner, is not taken for the tutorial.
+TEST_F(Tutorial, LeavesAGameOfAutoplayAsItWas)
+{
+    Launch();
+    TestPlayer::SkipTutorial();
+    TestPlayer autoplay(Driver());
+    autoplay.StartNewGame({.Difficulty = AIType::Light, .Players = 2});
+    ASSERT_EQ(autoplay.Play(1).outcome, Outcome::turn_limit);
+    autoplay.Quit();
+    ASSERT_FALSE(TutorialData::LoadData().IsCompleted);
+    const std::string save = ReadFile(SaveFile()).value();
+
+    Launch();
+    EXPECT_FALSE(Pupil(Driver()).FindsTutorialDue());
+    EXPECT_TRUE(ReadFile(SaveFile()) == save) << "the save was changed";
+    ASSERT_TRUE(TestPlayer(Driver()).ContinueGame());
+    EXPECT_EQ(Turns().CurrentTurn(), FromJson<SessionData>(save).CurrentTurn);
 }
 
 TEST_F(Tutorial, LeavesEveryControlFreeWhenItEndsWithTheGameGoingOn)

@@ -25,6 +25,16 @@ bool IsLeftAlone()
 
 } // namespace
 
+bool Pupil::FindsTutorialDue()
+{
+    const auto isOpen = [this] {
+        return !GameInstance::IsLoading() && (_driver.Find("play") || _driver.Find("newGame"));
+    };
+    if (!_driver.WaitUntil(isOpen))
+        throw std::runtime_error("The menu does not open");
+    return _driver.Find("play") != nullptr;
+}
+
 void Pupil::PressPlay()
 {
     _driver.Press("play");

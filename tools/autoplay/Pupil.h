@@ -8,6 +8,8 @@ class Pupil {
 public:
     explicit Pupil(GameDriver& driver) : _driver(driver) {}
 
+    /// Waits for the menu. False when it offers no tutorial to play: it is done, or switched off.
+    bool FindsTutorialDue();
     /// From the menu.
     void PressPlay();
 

@@ -19,8 +19,9 @@ struct GameChoices {
     int Epoch = 0;
 };
 
-enum class Outcome { win, loss, turn_limit, refused, stuck };
-BOOST_DESCRIBE_ENUM(Outcome, win, loss, turn_limit, refused, stuck)
+/// no_tutorial: the tutorial was asked for, but the menu offers none, as once it is done.
+enum class Outcome { win, loss, turn_limit, refused, stuck, no_tutorial };
+BOOST_DESCRIBE_ENUM(Outcome, win, loss, turn_limit, refused, stuck, no_tutorial)
 
 /// The fields are named as the report's last line prints them.
 struct PlayReport {

@@ -78,6 +78,8 @@ PlayReport PlayOneGame(const CommandLine& line, GameDriver& driver, const GameCh
     PlayReport report{.outcome = Outcome::refused};
     if (line.isSet("tutorial")) {
         Pupil pupil(driver);
+        if (!pupil.FindsTutorialDue())
+            return {.outcome = Outcome::no_tutorial};
         pupil.PressPlay();
         PrintLine(TutorialStart{TutorialData::LoadData().StagesCompleted});
         if (line.isSet("quit-in-stage")) {
@@ -185,7 +187,7 @@ int main(int argc, char** argv)
         {"rounds", "Plays that many games, back to the menu after each, and prints the memory in use then.", "N"},
         {"varied", "With --rounds: a new game of other choices each round, through every map and culture."},
         {"monkey", "Gives that many random inputs in place of sensible play.", "N"},
-        {"tutorial", "Plays the tutorial in place of a new game."},
+        {"tutorial", "Plays the tutorial in place of a new game, or ends as no_tutorial when none is due."},
         {"quit-in-stage", "With --tutorial: closes the game the moment that stage of the tutorial begins.", "N"},
         {"frame-jitter", "Plays on uneven frames, down to 10 a second."},
     });

@@ -24,9 +24,7 @@ void MainMenu::Initialize()
     choices.Reset();
     InGameSettings::Initialize();
 
-    const bool isTutorialDue = TutorialSession::IsDue();
-    if (isTutorialDue)
-        TutorialSession::Prepare();
+    const bool isTutorialDue = TutorialSession::IsDue() && TutorialSession::Prepare();
     _playButton->setVisible(isTutorialDue);
     _newGameButton->setVisible(!isTutorialDue);
     _continueButton->setVisible(!isTutorialDue && CheckContainsSavedSession());

@@ -193,11 +193,14 @@ public:
 
 private:
     /// The menu has reset the choices, but the game is still reported as the one that was chosen. Every computer
-    /// player was given the chosen difficulty.
+    /// player was given the chosen difficulty, except on the tutorial's map: nobody chose its rivals' difficulty, and
+    /// its game is reported with the one that the menu holds.
     void RestoreChoices() const
     {
         Choices().SetGameMode(_saved.GameMode);
         Choices().SetCulture(_saved.AliveCivilizations.front().CultureType);
+        if (_saved.MapType == MapType::Tutorial)
+            return;
         for (const auto* records : {&_saved.AliveCivilizations, &_saved.DefeetCivilizations}) {
             const auto computer = std::ranges::find(*records, false, &SerializableCivilization::IsPlayer);
             if (computer != records->end()) {

@@ -71,15 +71,24 @@ bool TutorialSession::WasPlayed()
     return !IsSkipped() && TutorialData::LoadData().IsCompleted;
 }
 
-void TutorialSession::Prepare()
+bool TutorialSession::Prepare()
 {
     TutorialData progress = TutorialData::LoadData();
+    const std::optional<SessionData> save = ReadPlayableSave();
+    if (save && save->MapType != MapType::Tutorial) {
+        // A game of another map while the progress says that the tutorial is to be played: the progress was lost, or
+        // the tutorial switched off for a while, and the player has played before. That game is theirs to continue.
+        progress.GameIsInitialized = true;
+        progress.IsCompleted = true;
+        progress.StagesCompleted = STAGES_COUNT;
+        progress.Save();
+        return false;
+    }
+
     const int reached = StageReached(progress);
     std::optional<int> stage;
-    if (progress.GameIsInitialized) {
-        if (const std::optional<SessionData> save = ReadPlayableSave())
-            stage = StageOn(*save, reached);
-    }
+    if (progress.GameIsInitialized && save)
+        stage = StageOn(*save, reached);
     if (!stage) {
         const MapText& readyMade = GlobalSOContainer::Instance().MapsContainer->TutorialMap.Self;
         const SessionData session = SaveFile::DeserializerClass(Resources::Require(readyMade.File()));
@@ -87,8 +96,9 @@ void TutorialSession::Prepare()
         stage = StageOn(session, reached).value_or(0);
     }
     if (progress.GameIsInitialized && progress.StagesCompleted == *stage)
-        return;
+        return true;
     progress.GameIsInitialized = true;
     progress.StagesCompleted = *stage;
     progress.Save();
+    return true;
 }

@@ -9,7 +9,10 @@ public:
     static bool IsDue();
     static bool WasPlayed();
 
-    /// Keeps the save and the stage reached wherever that stage can be played on it. A save that serves no stage up to
-    /// it is replaced with the ready-made session, which keeps the stage too if it can.
-    static void Prepare();
+    /// For a tutorial that is due. Keeps the save and the stage reached wherever that stage can be played on it. A
+    /// tutorial save that serves no stage up to it, or one that cannot be read (kept aside), is replaced with the
+    /// ready-made session, which keeps the stage too if it can. A game of another map is never replaced: it shows that
+    /// the player has played before, and the tutorial is stored as completed. False then, as the tutorial is no longer
+    /// due.
+    static bool Prepare();
 };

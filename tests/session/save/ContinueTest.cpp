@@ -2,7 +2,9 @@
 #include "civilisations/fraction/Player.h"
 #include "civilisations/statuses/FractionStatuses.h"
 #include "civilisations/technology/FractionProgress.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
+#include "framework/text/StringUtility.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "session/analytics/AnalyticsEventTool.h"
 #include "session/save/SameSession.h"
@@ -10,6 +12,7 @@
 #include "session/turns/PlayersManager.h"
 #include "support/RecordedAnalytics.h"
 #include "support/TestGame.h"
+#include "world/map/MapsContainer.h"
 
 namespace {
 
@@ -89,6 +92,22 @@ TEST_F(Reported, AContinuedGameAsItWasChosen)
     SceneObject::Create("Analytics").Add<AnalyticsManager>().Initialize();
     AnalyticsEventTool::SendGameEndEvent(Choices(), 2);
     EXPECT_THAT(Events, testing::Contains("game_end difficulty_hard=2"));
+}
+
+/// Nobody chooses the difficulty of the tutorial's rivals, so its game goes by the one that the menu holds.
+TEST_F(Reported, TheTutorialsGameWithTheDifficultyThatTheMenuHolds)
+{
+    WriteSave(FromJson<SessionData>(Resources::Require(Settings().MapsContainer->TutorialMap.Self.File())));
+    Choices().Reset(); // as the menu does
+    const AIType held = Choices().SelectedDifficulty();
+    ASSERT_NE(held, AIType::Passive);
+    ASSERT_TRUE(Continue());
+    ASSERT_EQ(Rival().Serialize().AIType, AIType::Passive);
+
+    Container::Bind<AnalyticsService>(*this);
+    SceneObject::Create("Analytics").Add<AnalyticsManager>().Initialize();
+    AnalyticsEventTool::SendGameEndEvent(Choices(), 1);
+    EXPECT_THAT(Events, testing::Contains("game_end difficulty_" + ToLower(EnumName(held)) + "=1"));
 }
 
 } // namespace
