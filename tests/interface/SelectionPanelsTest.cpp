@@ -11,6 +11,8 @@
 #include "world/units/UnitsContainer.h"
 #include "world/units/UnitsProgression.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using enum TechnologyType;
@@ -55,6 +57,34 @@ TEST_F(SelectionPanels, ACityHiresOneUnitATurnForItsExactPrice)
     Press("hireMeeleAttack");
     EXPECT_EQ(TextOf("hireRefusal"), Locale::GetText("SID_NO_HIRES_LEFT"));
     EXPECT_FALSE(Button("hire").IsAvailable());
+}
+
+TEST_F(SelectionPanels, AUnitOfAnyOwnerInTheCityStopsAHireAndTheRefusalOnlySaysThatItStandsThere)
+{
+    // The player cannot move a rival's unit out, so the refusal asks nothing of them, in any language: one
+    // statement, with nothing that ends or joins a sentence before its end.
+    const QRegularExpression joint(QString::fromUtf16(u"[.!?,;:\u3002\uFF0C\u3001\uFF1B\u0964]."));
+    for (const bool isRivals : {false, true}) {
+        SCOPED_TRACE(isRivals ? "a rival's unit" : "the human's unit");
+        Start(MAP);
+        SetGold(CostOf(UnitType::Warrior));
+        Tap("home");
+        Place(UnitType::Warrior, "home", isRivals ? Rival() : Human());
+        Press("hireMeeleAttack");
+        EXPECT_EQ(TextOf("hireRefusal"), "A unit stands in the city.");
+        EXPECT_FALSE(Button("hire").IsAvailable());
+
+        for (int code = static_cast<int>(ELang::EN); isRivals && code <= static_cast<int>(ELang::KO); ++code) {
+            const auto language = static_cast<ELang>(code);
+            Press("hireDialogClose");
+            Locale::Get()->ChangeLanguage(language);
+            WaitUntil([&] { return Locale::Get()->CurrentLanguage() == language; });
+            Press("hireMeeleAttack");
+            const QString refusal = QString::fromStdString(TextOf("hireRefusal"));
+            EXPECT_FALSE(refusal.contains(joint)) << EnumName(language) << ": " << refusal.toStdString();
+            EXPECT_NE(refusal.toStdString(), "SID_CITY_IS_OCCUPIED") << EnumName(language);
+        }
+    }
 }
 
 TEST_F(SelectionPanels, ACityOpenedOnTheMapKeepsItsNameClearOfItsSheet)

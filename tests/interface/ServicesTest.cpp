@@ -5,11 +5,15 @@
 #include "engine/core/Time.h"
 #include "engine/records/Records.h"
 #include "framework/text/Locale.h"
+#include "interface/maintenance/MaintenanceRewardPanel.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/services/LocalEventLog.h"
 #include "platform/services/LocalNotificationService.h"
+#include "ports/NoticesPort.h"
 #include "services/review/RateUsController.h"
 #include "services/review/RateUsSettings.h"
+#include "session/events/EventManager.h"
+#include "session/events/NegativeEvents.h"
 #include "support/GameplayTest.h"
 
 using namespace std::chrono_literals;
@@ -222,6 +226,49 @@ TEST_F(AdBreak, WithoutItsAdItClosesAndComesAgain)
     EXPECT_FALSE(Shows("adBreak") || Shows("adCard"));
     EXPECT_EQ(Gold(), gold);
     EXPECT_TRUE(ComesWithin(Cooldown + 10));
+}
+
+TEST_F(AdBreak, WaitsWhileACardOrADialogAwaitsTheAnswerAndComesOnceItIsGiven)
+{
+    const struct {
+        const char* Question;
+        std::function<void()> Ask;
+        QString Answer;
+    } cases[] = {
+        {"an event",
+         [] {
+             Get<EventManager>().AddRequiredEvent(Assets::Load<RiotEvent>("events/Riot"));
+             Turns().Move();
+         },
+         "eventDecline"},
+        {"an offer",
+         [] {
+             Get<NoticesPort>().SendOfferNotify({"Peace", "Peace?", true, {}, {}, &Rival()});
+         },
+         "declineOffer"},
+        {"the upkeep warning", [] { Get<MaintenanceRewardPanel>().Show(); }, "upkeepDecline"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Question);
+        if (&c != &cases[0])
+            SetUp(); // a fresh game
+        c.Ask();
+        WaitUntil([&] { return Shows(c.Answer); });
+        EXPECT_FALSE(ComesWithin(Cooldown + 20));
+        Press(c.Answer);
+        EXPECT_FALSE(Shows(c.Answer));
+        EXPECT_TRUE(ComesWithin(10));
+    }
+}
+
+TEST_F(AdBreak, AnOfferMadeWhileTheBreakIsAnnouncedIsAnsweredBeforeTheAd)
+{
+    ASSERT_TRUE(ComesWithin(Cooldown + 10));
+    Get<NoticesPort>().SendOfferNotify({"Peace", "Peace?", true, {}, {}, &Rival()});
+    EXPECT_FALSE(Driver().WaitUntil([this] { return Shows("adCard"); }, 20));
+    EXPECT_TRUE(Shows("declineOffer"));
+    Press("declineOffer");
+    EXPECT_TRUE(Driver().WaitUntil([this] { return Shows("adCard"); }, 10));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "interface/ads/UIAdsBreakPanel.h"
 
+#include "app/AwaitedAnswers.h"
 #include "app/Constants.h"
 #include "app/GameInstance.h"
 #include "civilisations/fraction/Fraction.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int REWARD_GOLD = 5;
+constexpr float SECONDS_BETWEEN_CHECKS = 1;
 
 /// The pacing waits for an ad to end, so a break that comes to nothing has to start it again.
 void RestartPacing()
@@ -36,10 +38,19 @@ void UIAdsBreakPanel::OnDestroy()
 Routine UIAdsBreakPanel::AnnounceAndShowAd()
 {
     _isAnnouncing = true;
-    _panel->setVisible(true);
-    _breakSlider = 0;
-    Animate(_timeToFillingSlider, [this](float progress) { _breakSlider = progress; });
-    co_await Seconds{_timeToFillingSlider};
+    for (;;) {
+        _panel->setVisible(true);
+        _breakSlider = 0;
+        Animate(_timeToFillingSlider, [this](float progress) { _breakSlider = progress; });
+        co_await Seconds{_timeToFillingSlider};
+        if (!AwaitedAnswers::Any())
+            break;
+        // A question came up meanwhile, such as the card of an event at the start of the step: the player answers
+        // it first, and the break is announced again.
+        _panel->setVisible(false);
+        while (AwaitedAnswers::Any())
+            co_await Seconds{SECONDS_BETWEEN_CHECKS};
+    }
 
     _isAnnouncing = false;
     if (!GameInstance::TryShowInter(*this, std::bind_front(&UIAdsBreakPanel::OnFinishAds, this),

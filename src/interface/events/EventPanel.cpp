@@ -1,5 +1,6 @@
 #include "interface/events/EventPanel.h"
 
+#include "app/AwaitedAnswers.h"
 #include "civilisations/fraction/Fraction.h"
 #include "civilisations/fraction/Player.h"
 #include "framework/text/StringUtility.h"
@@ -10,6 +11,7 @@
 void EventPanel::Awake()
 {
     Container::Bind<EventDialogPort>(*this);
+    AwaitedAnswers::Watch(*this, [this] { return IsShown(); });
     _applyButton->Clicked.Subscribe(*this, &EventPanel::Apply);
     _negativeSoftButton->Clicked.Subscribe(*this, &EventPanel::NegativeApply);
     _cancelButton->Clicked.Subscribe(*this, &EventPanel::Cancel);

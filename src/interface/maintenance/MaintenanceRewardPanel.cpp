@@ -1,5 +1,6 @@
 #include "interface/maintenance/MaintenanceRewardPanel.h"
 
+#include "app/AwaitedAnswers.h"
 #include "app/GameInstance.h"
 #include "app/GlobalSOContainer.h"
 #include "civilisations/fraction/Fraction.h"
@@ -48,6 +49,7 @@ void MaintenanceRewardPanel::CancelReward()
 void MaintenanceRewardPanel::Awake()
 {
     Container::Bind<MaintenanceRewardPanel>(*this);
+    AwaitedAnswers::Watch(*this, [this] { return AwaitsAnswer(); });
     _watchButton->Clicked.Subscribe(*this, &MaintenanceRewardPanel::ShowReward);
     _declineButton->Clicked.Subscribe(*this, &MaintenanceRewardPanel::CancelReward);
 }

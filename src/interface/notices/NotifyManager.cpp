@@ -1,5 +1,6 @@
 #include "interface/notices/NotifyManager.h"
 
+#include "app/AwaitedAnswers.h"
 #include "civilisations/cultures/FractionInfo.h"
 #include "civilisations/diplomacy/DiplomacyManager.h"
 #include "civilisations/fraction/Fraction.h"
@@ -74,6 +75,7 @@ void NotifyManager::Awake()
 {
     Container::Bind<NotifyManager>(*this);
     Container::Bind<NoticesPort>(*this);
+    AwaitedAnswers::Watch(*this, [this] { return HasOffer(); });
     _applyButton->Clicked.Subscribe(*this, &NotifyManager::Apply);
     _cancelButton->Clicked.Subscribe(*this, &NotifyManager::Cancel);
     Container::Resolve<DiplomacyManager>().WarDeclared.Subscribe(*this, [this](Fraction& attacker, Fraction& defender) {

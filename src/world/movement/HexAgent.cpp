@@ -122,6 +122,15 @@ void HexAgent::DrawPaths()
                            info.GetAttackDistance(), info.CanAttack, {_occupatedHex});
 }
 
+void HexAgent::DrawStrikes()
+{
+    UpdateAgentType();
+    const UnitInfo info = _unit.GetUnitInfo();
+    // With no point to walk on, the search reaches no hex, so only the ring around the unit is marked.
+    _pathManager->DrawPath(*_occupatedHex, 0, _agentType, _unit.Owner(), info.GetAttackDistance(), true,
+                           {_occupatedHex});
+}
+
 void HexAgent::DrawCameraIfSeen(const HexDestination& destination)
 {
     if (!_unit.BelongsToHuman() && IsEitherInSight(*_occupatedHex, destination))

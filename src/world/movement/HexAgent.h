@@ -38,6 +38,8 @@ public:
     UnitActionData TryMove(HexDestination& hexDestination);
     void SetDestination(HexDestination& hexDestination);
     void DrawPaths();
+    /// For a unit that has no step left but may still strike: the enemies in its reach from where it stands.
+    void DrawStrikes();
 
     /// Has the camera follow a computer player's unit, if the human can see either end of its way.
     void DrawCameraIfSeen(const HexDestination& destination);

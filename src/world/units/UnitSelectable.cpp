@@ -20,6 +20,8 @@ void UnitSelectable::OnSelected(IWorldSelectOwner& selectOwner, WorldSelection& 
         return;
     if (_unit.CheckIfPossibleToMove())
         _unit.GetHexAgent().DrawPaths();
+    else if (_unit.MayAttack())
+        _unit.GetHexAgent().DrawStrikes();
     _panels->ShowUnitPanel(_unit);
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 class Movement : public UnitsTest {
 protected:
+    using Hexes = std::vector<HexDestination*>;
+
     static constexpr const char* LANE = "m@:home M m:a m:b m:c m:d M m@:rival";
     static constexpr const char* STRAIT = "m@:home m:a .:shallow ~:sea =:ocean m:far m m@:rival";
 
@@ -90,6 +92,39 @@ TEST_F(Movement, FriendsAreWalkedThroughAndEnemiesBlock)
     Settle();
     EXPECT_EQ(Hex("b").Occupant(), &unit);
     EXPECT_EQ(HealthOf(Hex("c").Occupant()), 6);
+}
+
+TEST_F(Movement, AUnitThatHasWalkedItsLastPointShowsOnlyTheEnemiesItCanStillStrike)
+{
+    const struct {
+        int Range;
+        const char* Enemy;
+        bool IsInReach;
+    } cases[] = {{1, "c", true}, {2, "d", true}, {1, "d", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Enemy);
+        Start(LANE);
+        Unit& unit = Field("a", Human(), {.Moves = 1, .Range = c.Range});
+        Unit& enemy = Field(c.Enemy, Rival());
+        Order(unit, "b");
+        Settle();
+        ASSERT_FALSE(unit.IsHaveAction());
+
+        Get<SelectionInputs>().Unselect();
+        Tap(unit);
+        EXPECT_EQ(Screens->UnitPanel, &unit);
+        EXPECT_EQ(Marked(&PathManagerSettings::EnemyColor), c.IsInReach ? Hexes{&Hex(c.Enemy)} : Hexes{});
+        EXPECT_EQ(Marked(&PathManagerSettings::EnemyColor).size(), Get<PathManager>().PathPoints().size());
+        if (!c.IsInReach)
+            continue;
+
+        Tap(enemy);
+        Settle();
+        EXPECT_LT(HealthOf(&enemy), 10);
+        Tap(unit);
+        EXPECT_EQ(Screens->UnitPanel, &unit);
+        EXPECT_THAT(Get<PathManager>().PathPoints(), IsEmpty());
+    }
 }
 
 TEST_F(Movement, SeafaringOpensTheWaterDepthByDepth)
