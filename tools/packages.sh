@@ -8,9 +8,7 @@ PLAY_PACKAGES=(
     libgl1-mesa-dri libglm-dev libboost1.81-dev libfmt-dev libsdl2-mixer-dev
     fonts-cantarell fonts-noto-core fonts-noto-cjk
 )
-# The layout test reads the lines that Qt's text item has laid out, which only Qt's private headers show.
-CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev python3 xvfb xauth
-    qt6-declarative-private-dev)
+CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev python3 xvfb xauth)
 CI_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy-16)
 # Only for rendering content/audio anew; the game plays the committed files.
 AUDIO_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools)

@@ -4,12 +4,12 @@
 #include "framework/ui/text/Label.h"
 #include "framework/ui/text/WordTies.h"
 #include "harness/GameDriver.h"
+#include "layout/TextReplica.h"
 #include "platform/window/GameWindow.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QRegularExpression>
-#include <QtQuick/private/qquicktext_p_p.h>
 
 namespace {
 
@@ -91,12 +91,6 @@ bool IsBetweenWords(QChar letter)
 bool IsWordLetter(QChar letter)
 {
     return letter.isLetterOrNumber() || letter.isMark() || letter.category() == QChar::Other_Format;
-}
-
-/// What the text item has laid out, with the tags already turned into formats.
-const QTextLayout& LayoutOf(const QQuickItem& body)
-{
-    return QQuickTextPrivate::get(qobject_cast<QQuickText*>(const_cast<QQuickItem*>(&body)))->layout;
 }
 
 /// The spans in their own colour that are single words: the names and numbers that were filled in. The unseen rest
@@ -208,7 +202,12 @@ QStringList LayoutInspector::InspectWrapping(const Label& label)
 
 void LayoutInspector::InspectLines(const Label& label, const QQuickItem& body)
 {
-    const QTextLayout& layout = LayoutOf(body);
+    const TextReplica replica(body);
+    Require(replica.Difference().isEmpty(), label,
+            "is laid out otherwise than the inspector's copy of its lines: " + replica.Difference());
+    if (!replica.Difference().isEmpty())
+        return;
+    const QTextLayout& layout = replica.Layout();
     const QString text = layout.text();
     const auto values = FilledInValues(layout);
     const auto around = [&text](int at) { return text.mid(std::max(0, at - 8), 8) + '|' + text.mid(at, 8); };

@@ -73,3 +73,22 @@ TEST_F(Wrapping, TheInspectorSeesAWordBrokenAndOneLeftAlone)
     EXPECT_THAT(broken, testing::Contains(testing::HasSubstr("breaks inside a word: venna gr|ows")));
     EXPECT_THAT(broken, testing::Contains(testing::HasSubstr("leaves a short word alone on its last line: st")));
 }
+
+TEST_F(Wrapping, TheInspectorRefusesALabelWhoseLinesItCannotCopy)
+{
+    // What no label of ours does, so the inspector's copy of the lines does not follow it.
+    const struct {
+        const char* property;
+        QVariant value;
+        const char* complaint;
+    } cases[] = {
+        {"maximumLineCount", 1, "has a line count of 1 where the copy has 2"},
+        {"lineHeight", 1.5, "has a content height of"},
+        {"text", "<i>Ravenna</i> grows fast", "holds <i>, which the copy does not read"},
+    };
+    for (const auto& c : cases) {
+        Label& label = Show("en", "Ravenna grows fast", "Text.WordWrap");
+        label.childItems().front()->setProperty(c.property, c.value);
+        EXPECT_THAT(ComplaintsWhileNarrowing(label), testing::Contains(testing::HasSubstr(c.complaint))) << c.property;
+    }
+}
