@@ -24,7 +24,7 @@ InterfaceCover::InterfaceCover(QQuickItem& layer) : _layer(layer) {}
 void InterfaceCover::SetCovers(QList<QQuickItem*> covers)
 {
     _covers = std::move(covers);
-    Stir(nullptr);
+    Stir(nullptr, true);
 }
 
 bool InterfaceCover::Touches(const QRectF& area)
@@ -43,7 +43,7 @@ void InterfaceCover::Refresh()
         ListParts();
     // Laid out first, so that a panel that has grown in this frame covers what it now covers in this very frame.
     for (const Part& part : _parts) {
-        if (part.IsStirred)
+        if (part.IsResized)
             part.IsOwn || !IsSeen(*part.Root) ? part.Root->ensurePolished() : LayOut(*part.Root);
     }
     // Whatever laying out has moved is found below.
@@ -78,6 +78,7 @@ void InterfaceCover::ListParts()
 void InterfaceCover::Find(Part& part)
 {
     part.IsStirred = false;
+    part.IsResized = false;
     part.Areas.clear();
     if (!part.IsOwn)
         AddDrawn(*part.Root, part);
@@ -121,14 +122,16 @@ void InterfaceCover::Watch(QQuickItem& item)
     if (!_watched.insert(&item).second)
         return;
     WatchPlace(item, &item);
-    for (const auto change : {&QQuickItem::visibleChanged, &QQuickItem::opacityChanged, &QQuickItem::childrenChanged,
+    // A layout gives room to what is shown, not to what is faded out.
+    connect(&item, &QQuickItem::opacityChanged, this, [this, &item] { Stir(&item, false); });
+    for (const auto change : {&QQuickItem::visibleChanged, &QQuickItem::childrenChanged,
                               &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
-        connect(&item, change, this, [this, &item] { Stir(&item); });
+        connect(&item, change, this, [this, &item] { Stir(&item, true); });
     // Its part has lost it, and its parent tells which part that is.
-    connect(&item, &QObject::destroyed, this, [this] { Stir(nullptr); });
+    connect(&item, &QObject::destroyed, this, [this] { Stir(nullptr, true); });
     for (const char* signature : TEXT_SIGNALS) {
         if (const int index = item.metaObject()->indexOfSignal(signature); index >= 0)
-            CoverRelay::Connect(*this, &item, item, item.metaObject()->method(index));
+            CoverRelay::Connect(*this, &item, true, item, item.metaObject()->method(index));
     }
 }
 
@@ -137,12 +140,16 @@ void InterfaceCover::WatchPlace(QQuickItem& item, QQuickItem* moved)
 {
     if (!_watchedPlaces.insert(&item).second)
         return;
-    const auto stir = [this, moved] { Stir(moved); };
-    for (const auto change : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
-                              &QQuickItem::heightChanged, &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
-        connect(&item, change, this, stir);
-    connect(&item, &QQuickItem::transformOriginChanged, this, stir);
-    connect(&item, &QQuickItem::parentChanged, this, stir);
+    // Layouts follow the sizes of their items, and none of the moves that they are given.
+    const auto move = [this, moved] { Stir(moved, false); };
+    const auto resize = [this, moved] { Stir(moved, true); };
+    for (const auto change :
+         {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
+        connect(&item, change, this, move);
+    connect(&item, &QQuickItem::transformOriginChanged, this, move);
+    connect(&item, &QQuickItem::widthChanged, this, resize);
+    connect(&item, &QQuickItem::heightChanged, this, resize);
+    connect(&item, &QQuickItem::parentChanged, this, resize);
     connect(&item, &QObject::destroyed, this, [this](QObject* gone) {
         _watched.erase(gone);
         _watchedPlaces.erase(gone);
@@ -155,18 +162,19 @@ void InterfaceCover::WatchPlace(QQuickItem& item, QQuickItem* moved)
         const QMetaObject& type = *transform.metaObject();
         for (int property = QObject::staticMetaObject.propertyCount(); property < type.propertyCount(); ++property) {
             if (type.property(property).hasNotifySignal())
-                CoverRelay::Connect(*this, moved, transform, type.property(property).notifySignal());
+                CoverRelay::Connect(*this, moved, false, transform, type.property(property).notifySignal());
         }
     }
 }
 
-void InterfaceCover::Stir(QQuickItem* changed)
+void InterfaceCover::Stir(QQuickItem* changed, bool isResized)
 {
     _isStirred = true;
     if (_isListStale)
         return;
     if (Part* part = PartOf(changed)) {
         part->IsStirred = true;
+        part->IsResized |= isResized;
         return;
     }
     _isListStale = true;
@@ -186,12 +194,14 @@ InterfaceCover::Part* InterfaceCover::PartOf(QQuickItem* item)
     return nullptr;
 }
 
-void CoverRelay::Connect(InterfaceCover& cover, QQuickItem* changed, QObject& sender, const QMetaMethod& signal)
+void CoverRelay::Connect(InterfaceCover& cover, QQuickItem* changed, bool isResized, QObject& sender,
+                         const QMetaMethod& signal)
 {
     static const QMetaMethod PASS = staticMetaObject.method(staticMetaObject.indexOfSlot("Pass()"));
     auto* relay = new CoverRelay(sender);
     relay->_cover = &cover;
     relay->_changed = changed;
+    relay->_isResized = isResized;
     connect(&sender, signal, relay, PASS);
 }
 
@@ -199,5 +209,5 @@ void CoverRelay::Pass()
 {
     // A part whose item has gone is found again with all the others.
     if (_cover)
-        _cover->Stir(_changed.get());
+        _cover->Stir(_changed.get(), _isResized);
 }

@@ -34,6 +34,7 @@ private:
         QQuickItem* Root = nullptr;
         bool IsOwn = false; ///< Only what the cover itself draws, without the items that it holds.
         bool IsStirred = true;
+        bool IsResized = true; ///< Its layouts are laid out again before it is found again.
         QRectF Bounds;
         std::vector<QRectF> Areas;
     };
@@ -45,8 +46,8 @@ private:
     void AddDrawn(QQuickItem& item, Part& part);
     void Watch(QQuickItem& item);
     void WatchPlace(QQuickItem& item, QQuickItem* moved);
-    /// Null for a change that may concern every part.
-    void Stir(QQuickItem* changed);
+    /// Null for a change that may concern every part. A resized item may have moved others of its layout.
+    void Stir(QQuickItem* changed, bool isResized);
     Part* PartOf(QQuickItem* item);
 
     QQuickItem& _layer;
@@ -68,7 +69,8 @@ class CoverRelay final : public QObject {
 
 public:
     /// The relay lives as long as the sender does.
-    static void Connect(InterfaceCover& cover, QQuickItem* changed, QObject& sender, const QMetaMethod& signal);
+    static void Connect(InterfaceCover& cover, QQuickItem* changed, bool isResized, QObject& sender,
+                        const QMetaMethod& signal);
 
 private:
     explicit CoverRelay(QObject& sender) : QObject(&sender) {}
@@ -76,4 +78,5 @@ private:
 
     QPointer<InterfaceCover> _cover;
     QPointer<QQuickItem> _changed;
+    bool _isResized = false;
 };
