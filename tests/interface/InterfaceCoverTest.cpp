@@ -39,6 +39,8 @@ Item {
             width: 100
             height: 100
             transform: Translate { objectName: "slide" }
+
+            Rectangle { objectName: "knob"; width: 5; height: 5 }
         }
 
         Column {
@@ -91,6 +93,9 @@ TEST_F(InterfaceCoverTest, WhatTheInterfaceCoversFollowsEveryChangeOfIt)
         QVariant value;
         bool touches;
     } steps[] = {
+        {"knob", "x", 50, false},
+        {"knob", "y", -490, true}, // an item moves within its part
+        {"knob", "y", 0, false},
         {"first", "implicitWidth", 200, true}, // the row lays its second part out over the spot
         {"second", "visible", false, false},
         {"second", "visible", true, true},

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,8 @@ bool InterfaceCover::Touches(const QRectF& area)
 {
     if (_isStirred)
         Refresh();
-    return std::ranges::any_of(_parts, [&area](const Part& part) {
+    return std::ranges::any_of(_drawing, [this, &area](size_t index) {
+        const Part& part = _parts[index];
         return part.Bounds.intersects(area) &&
                std::ranges::any_of(part.Areas, [&area](const QRectF& drawn) { return drawn.intersects(area); });
     });
@@ -50,9 +52,17 @@ void InterfaceCover::Refresh()
     if (_isListStale)
         ListParts();
     _isStirred = false;
-    for (Part& part : _parts) {
-        if (part.IsStirred)
+    _drawing.clear();
+    for (size_t index = 0; index < _parts.size(); ++index) {
+        Part& part = _parts[index];
+        if (part.IsStirred) {
             Find(part);
+        } else if (part.IsMoved) {
+            Replace(part);
+            Place(part);
+        }
+        if (!part.Areas.empty())
+            _drawing.push_back(index);
     }
 }
 
@@ -79,14 +89,30 @@ void InterfaceCover::Find(Part& part)
 {
     part.IsStirred = false;
     part.IsResized = false;
-    part.Areas.clear();
+    part.OwnAreas.clear();
+    part.Drawers.clear();
+    part.Holdings.clear();
+    part.MovedItems.clear();
     if (!part.IsOwn)
         AddDrawn(*part.Root, part);
     else if (part.Root->flags().testFlag(QQuickItem::ItemHasContents))
-        part.Areas.push_back(part.Root->mapRectToItem(&_layer, part.Root->boundingRect()));
+        part.OwnAreas.push_back(part.Root->boundingRect());
+    Place(part);
+}
+
+/// A sheet that slides or a notice that drops in keeps what it draws where it is within itself.
+void InterfaceCover::Place(Part& part)
+{
+    part.IsMoved = false;
+    part.Areas.clear();
     part.Bounds = {};
-    for (const QRectF& area : part.Areas)
-        part.Bounds |= area;
+    if (part.OwnAreas.empty())
+        return;
+    const QTransform toLayer = part.Root->itemTransform(&_layer, nullptr);
+    for (const QRectF& own : part.OwnAreas) {
+        part.Areas.push_back(toLayer.mapRect(own));
+        part.Bounds |= part.Areas.back();
+    }
 }
 
 /// A layout is laid out again once its parts have been. A picture's polish only asks for its image, which moves
@@ -109,10 +135,24 @@ void InterfaceCover::AddDrawn(QQuickItem& item, Part& part)
     Watch(item);
     if (!IsSeen(item))
         return;
-    if (item.flags().testFlag(QQuickItem::ItemHasContents))
-        part.Areas.push_back(item.mapRectToItem(&_layer, item.boundingRect()));
+    const size_t first = part.OwnAreas.size();
+    if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
+        part.OwnAreas.push_back(item.mapRectToItem(part.Root, item.boundingRect()));
+        part.Drawers.push_back(&item);
+    }
     for (QQuickItem* inner : item.childItems())
         AddDrawn(*inner, part);
+    part.Holdings.push_back({&item, first, part.OwnAreas.size()});
+}
+
+/// An item that has only moved, such as a sheet sliding in its panel, moves what it and its items draw.
+void InterfaceCover::Replace(Part& part)
+{
+    for (const QQuickItem* moved : std::exchange(part.MovedItems, {})) {
+        const Holding& holding = *part.HoldingOf(moved);
+        for (size_t i = holding.First; i < holding.Last; ++i)
+            part.OwnAreas[i] = part.Drawers[i]->mapRectToItem(part.Root, part.Drawers[i]->boundingRect());
+    }
 }
 
 /// An item is watched from the first time that it is reached, seen or not: a hidden one stirs the cover when it is
@@ -122,8 +162,12 @@ void InterfaceCover::Watch(QQuickItem& item)
     if (!_watched.insert(&item).second)
         return;
     WatchPlace(item, &item);
-    // A layout gives room to what is shown, not to what is faded out.
-    connect(&item, &QQuickItem::opacityChanged, this, [this, &item] { Stir(&item, false); });
+    // A layout gives room to what is shown, not to what is faded out; and only a fade from or to nothing changes
+    // what is drawn.
+    connect(&item, &QQuickItem::opacityChanged, this, [this, &item, wasSeen = item.opacity() > 0]() mutable {
+        if (std::exchange(wasSeen, item.opacity() > 0) != item.opacity() > 0)
+            Stir(&item, false);
+    });
     for (const auto change : {&QQuickItem::visibleChanged, &QQuickItem::childrenChanged,
                               &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
         connect(&item, change, this, [this, &item] { Stir(&item, true); });
@@ -141,7 +185,7 @@ void InterfaceCover::WatchPlace(QQuickItem& item, QQuickItem* moved)
     if (!_watchedPlaces.insert(&item).second)
         return;
     // Layouts follow the sizes of their items, and none of the moves that they are given.
-    const auto move = [this, moved] { Stir(moved, false); };
+    const auto move = [this, moved] { Stir(moved, false, true); };
     const auto resize = [this, moved] { Stir(moved, true); };
     for (const auto change :
          {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
@@ -167,13 +211,19 @@ void InterfaceCover::WatchPlace(QQuickItem& item, QQuickItem* moved)
     }
 }
 
-void InterfaceCover::Stir(QQuickItem* changed, bool isResized)
+void InterfaceCover::Stir(QQuickItem* changed, bool isResized, bool isOnlyMoved)
 {
     _isStirred = true;
     if (_isListStale)
         return;
     if (Part* part = PartOf(changed)) {
-        part->IsStirred = true;
+        if (isOnlyMoved && (changed == part->Root || part->HoldingOf(changed))) {
+            part->IsMoved = true;
+            if (changed != part->Root)
+                part->MovedItems.push_back(changed);
+        } else {
+            part->IsStirred = true;
+        }
         part->IsResized |= isResized;
         return;
     }
@@ -209,5 +259,5 @@ void CoverRelay::Pass()
 {
     // A part whose item has gone is found again with all the others.
     if (_cover)
-        _cover->Stir(_changed.get(), _isResized);
+        _cover->Stir(_changed.get(), _isResized, !_isResized);
 }

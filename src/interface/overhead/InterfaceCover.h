@@ -6,7 +6,9 @@
 #include <QQuickItem>
 #include <QRectF>
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class QMetaMethod;
@@ -29,30 +31,52 @@ public:
     bool Touches(const QRectF& area);
 
 private:
+    /// The range of a part's areas that an item of it draws with the items that it holds.
+    struct Holding {
+        const QQuickItem* Item = nullptr;
+        size_t First = 0;
+        size_t Last = 0;
+    };
+
     /// The drawn items under one item that a cover holds, with the bounds of them all, which most areas miss.
     struct Part {
         QQuickItem* Root = nullptr;
         bool IsOwn = false; ///< Only what the cover itself draws, without the items that it holds.
         bool IsStirred = true;
         bool IsResized = true; ///< Its layouts are laid out again before it is found again.
+        bool IsMoved = false;  ///< It has only moved as a whole, so what it draws is only placed again.
         QRectF Bounds;
         std::vector<QRectF> Areas;
+        std::vector<QRectF> OwnAreas;              ///< The same in the root's coordinates...
+        std::vector<const QQuickItem*> Drawers;    ///< ...as each item draws it,
+        std::vector<Holding> Holdings;             ///< ...and with the items that it holds,
+        std::vector<const QQuickItem*> MovedItems; ///< and the items of it that have only moved.
+
+        const Holding* HoldingOf(const QQuickItem* item) const
+        {
+            const auto found = std::ranges::find(Holdings, item, &Holding::Item);
+            return found != Holdings.end() ? &*found : nullptr;
+        }
     };
 
     void Refresh();
     void ListParts();
     void Find(Part& part);
+    void Place(Part& part);
+    void Replace(Part& part);
     void LayOut(QQuickItem& item);
     void AddDrawn(QQuickItem& item, Part& part);
     void Watch(QQuickItem& item);
     void WatchPlace(QQuickItem& item, QQuickItem* moved);
-    /// Null for a change that may concern every part. A resized item may have moved others of its layout.
-    void Stir(QQuickItem* changed, bool isResized);
+    /// Null for a change that may concern every part. A resized item may have moved others of its layout, and an
+    /// item that has only moved draws what it drew.
+    void Stir(QQuickItem* changed, bool isResized, bool isOnlyMoved = false);
     Part* PartOf(QQuickItem* item);
 
     QQuickItem& _layer;
     QList<QQuickItem*> _covers;
     std::vector<Part> _parts;
+    std::vector<size_t> _drawing; ///< The parts that draw anything.
     /// The items whose changes stir the cover: those of the interface, with their children...
     std::unordered_set<const QObject*> _watched;
     /// ...and the items around the interface and the layer, whose moves change where one lies on the other.

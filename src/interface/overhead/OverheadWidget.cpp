@@ -10,6 +10,16 @@ constexpr float FADE_IN_SECONDS = 0.2F;
 
 } // namespace
 
+/// As the layer sees the widget, which it only moves and scales: a shortcut past Qt's general mapping, which walks
+/// up to the window and back for every widget in every frame.
+QRectF OverheadWidget::AreaInLayer()
+{
+    const QRectF own = childrenRect();
+    const QPointF origin = transformOriginPoint();
+    const qreal scale = this->scale();
+    return {position() + origin + (own.topLeft() - origin) * scale, own.size() * scale};
+}
+
 void OverheadWidget::Follow(const ScreenMapping& camera, float zoomScale, InterfaceCover& cover)
 {
     constexpr float MARGIN = 80;
@@ -23,7 +33,7 @@ void OverheadWidget::Follow(const ScreenMapping& camera, float zoomScale, Interf
     setPosition(ToQt(point));
     setScale(_growth * zoomScale);
 
-    const bool isCovered = cover.Touches(mapRectToItem(parentItem(), childrenRect()));
+    const bool isCovered = cover.Touches(AreaInLayer());
     // Gone at the first touch, so that nothing is seen half under a panel; back gently once clear.
     _uncovered =
         isCovered ? 0.0F : MoveTowards(static_cast<float>(*_uncovered), 1, Time::RealDelta() / FADE_IN_SECONDS);

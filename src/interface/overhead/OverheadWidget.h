@@ -21,6 +21,8 @@ protected:
     float _growth = 1; ///< From 0, hidden, to 1.
 
 private:
+    QRectF AreaInLayer();
+
     /// From 0, under the interface, to 1, clear of it.
     TEMPLATE_VALUE(qreal, uncovered, 1)
 };
