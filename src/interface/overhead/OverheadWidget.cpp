@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/drawing/Camera.h"
+#include "interface/overhead/InterfaceCover.h"
 
 namespace {
 
@@ -9,7 +10,17 @@ constexpr float FADE_IN_SECONDS = 0.2F;
 
 } // namespace
 
-void OverheadWidget::Follow(const ScreenMapping& camera, float zoomScale, std::span<const QRectF> covered)
+/// As the layer sees the widget, which it only moves and scales: a shortcut past Qt's general mapping, which walks
+/// up to the window and back for every widget in every frame.
+QRectF OverheadWidget::AreaInLayer()
+{
+    const QRectF own = childrenRect();
+    const QPointF origin = transformOriginPoint();
+    const qreal scale = this->scale();
+    return {position() + origin + (own.topLeft() - origin) * scale, own.size() * scale};
+}
+
+void OverheadWidget::Follow(const ScreenMapping& camera, float zoomScale, InterfaceCover& cover)
 {
     constexpr float MARGIN = 80;
     const Vec2 point = _growth > 0 ? camera.ToScreen(WorldPoint()) : Vec2{-MARGIN};
@@ -22,9 +33,7 @@ void OverheadWidget::Follow(const ScreenMapping& camera, float zoomScale, std::s
     setPosition(ToQt(point));
     setScale(_growth * zoomScale);
 
-    const QRectF area = mapRectToItem(parentItem(), childrenRect());
-    const bool isCovered =
-        std::ranges::any_of(covered, [&area](const QRectF& cover) { return cover.intersects(area); });
+    const bool isCovered = cover.Touches(AreaInLayer());
     // Gone at the first touch, so that nothing is seen half under a panel; back gently once clear.
     _uncovered =
         isCovered ? 0.0F : MoveTowards(static_cast<float>(*_uncovered), 1, Time::RealDelta() / FADE_IN_SECONDS);

@@ -2,8 +2,7 @@
 
 #include "framework/ui/base/Widget.h"
 
-#include <span>
-
+class InterfaceCover;
 struct ScreenMapping;
 
 /// A widget that hangs over a place in the world. It takes no presses.
@@ -13,8 +12,8 @@ class OverheadWidget : public Widget {
 
 public:
     /// Moves to where the camera now sees its place, and hides while that is off the screen, or while the interface
-    /// covers any of it. The areas covered are in the layer's own coordinates.
-    void Follow(const ScreenMapping& camera, float zoomScale, std::span<const QRectF> covered);
+    /// covers any of it.
+    void Follow(const ScreenMapping& camera, float zoomScale, InterfaceCover& cover);
 
 protected:
     virtual Vec3 WorldPoint() const = 0;
@@ -22,6 +21,8 @@ protected:
     float _growth = 1; ///< From 0, hidden, to 1.
 
 private:
+    QRectF AreaInLayer();
+
     /// From 0, under the interface, to 1, clear of it.
     TEMPLATE_VALUE(qreal, uncovered, 1)
 };

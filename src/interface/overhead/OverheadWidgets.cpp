@@ -71,6 +71,7 @@ void OverheadWidgets::Awake()
     setEnabled(false);
     Container::Bind<OverheadWidgets>(*this);
     Container::Bind<OverheadWidgetsPort>(*this);
+    _cover.SetCovers(_covers);
     StartRoutine(FollowWorld());
 }
 
@@ -83,47 +84,9 @@ Routine OverheadWidgets::FollowWorld()
         std::erase(_widgets, nullptr);
         const float zoomScale = SETTINGS->ScaleByZoom.Evaluate(camera->FovPercent());
         const ScreenMapping mapping = camera->Camera().Mapping();
-        const std::vector<QRectF> covered = CoveredAreas();
         for (OverheadWidget* widget : _widgets)
-            widget->Follow(mapping, zoomScale, covered);
+            widget->Follow(mapping, zoomScale, _cover);
     }
-}
-
-namespace {
-
-bool IsSeen(const QQuickItem& item)
-{
-    return item.isVisible() && item.opacity() > 0;
-}
-
-} // namespace
-
-std::vector<QRectF> OverheadWidgets::CoveredAreas() const
-{
-    std::vector<QRectF> areas;
-    // Laid out first, so that a panel that has grown in this frame hides what it now covers in this very frame. A
-    // layout is laid out again once its parts have been.
-    const std::function<void(QQuickItem&)> layOut = [&](QQuickItem& item) {
-        item.ensurePolished();
-        for (QQuickItem* part : item.childItems()) {
-            if (IsSeen(*part))
-                layOut(*part);
-        }
-        item.ensurePolished();
-    };
-    const std::function<void(const QQuickItem&)> addDrawn = [&](const QQuickItem& item) {
-        if (!IsSeen(item))
-            return;
-        if (item.flags().testFlag(ItemHasContents))
-            areas.push_back(item.mapRectToItem(this, item.boundingRect()));
-        for (const QQuickItem* part : item.childItems())
-            addDrawn(*part);
-    };
-    for (QQuickItem* cover : _covers) {
-        layOut(*cover);
-        addDrawn(*cover);
-    }
-    return areas;
 }
 
 void OverheadWidgets::ShowPopups()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/records/SerializableDictionary.h"
+#include "interface/overhead/InterfaceCover.h"
 #include "interface/overhead/UnitInfoPanel.h"
 #include "ports/OverheadWidgetsPort.h"
 
@@ -32,7 +33,6 @@ private:
     void Awake() override;
     Routine FollowWorld();
     void ShowPopups();
-    std::vector<QRectF> CoveredAreas() const;
     UnitHealthChangedVisualizer& SparePopup();
     template <class T>
     T& Create(const char* templateName);
@@ -45,4 +45,5 @@ private:
     std::vector<Handle<UnitHealthChangedVisualizer>> _sparePopups;
     std::vector<Handle<UnitInfoPanel>> _spareUnitWidgets;
     SerializableDictionary<std::string, Popup> _postponed;
+    InterfaceCover _cover{*this};
 };
