@@ -24,12 +24,16 @@ Item {
 
         property int notices: 0
 
-        RowLayout {
-            objectName: "row"
+        ColumnLayout {
             spacing: 0
 
-            Rectangle { objectName: "first"; implicitWidth: 100; implicitHeight: 50 }
-            Rectangle { objectName: "second"; implicitWidth: 100; implicitHeight: 50 }
+            RowLayout {
+                objectName: "row"
+                spacing: 0
+
+                Rectangle { objectName: "first"; implicitWidth: 100; implicitHeight: 50 }
+                Rectangle { objectName: "second"; implicitWidth: 100; implicitHeight: 50 }
+            }
         }
 
         Rectangle {
@@ -50,6 +54,19 @@ Item {
         }
 
         Text { objectName: "words"; x: 245; y: 5; width: 1; height: 1 }
+
+        Item {
+            Item {
+                objectName: "badge"
+                x: 270
+                y: 20
+                width: 20
+                height: 20
+                scale: 2
+
+                Rectangle { width: 5; height: 5 }
+            }
+        }
     }
 }
 )";
@@ -96,7 +113,7 @@ TEST_F(InterfaceCoverTest, WhatTheInterfaceCoversFollowsEveryChangeOfIt)
         {"knob", "x", 50, false},
         {"knob", "y", -490, true}, // an item moves within its part
         {"knob", "y", 0, false},
-        {"first", "implicitWidth", 200, true}, // the row lays its second part out over the spot
+        {"first", "implicitWidth", 200, true}, // the row, in a column, lays its second part out over the spot
         {"second", "visible", false, false},
         {"second", "visible", true, true},
         {"second", "opacity", 0, false},
@@ -114,6 +131,8 @@ TEST_F(InterfaceCoverTest, WhatTheInterfaceCoversFollowsEveryChangeOfIt)
         {"bars", "notices", 0, false},
         {"words", "text", "WWWW", true}, // a text is wider than its item
         {"words", "text", "", false},
+        {"badge", "width", 30, true}, // a scaled item's size moves its items
+        {"badge", "width", 20, false},
     };
     EXPECT_FALSE(cover.Touches(spot));
     for (const auto& step : steps) {

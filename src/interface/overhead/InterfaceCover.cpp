@@ -1,11 +1,10 @@
 #include "interface/overhead/InterfaceCover.h"
 
-#include "framework/ui/base/Picture.h"
-
 #include <QMetaMethod>
 #include <QQuickItem>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -13,6 +12,11 @@ namespace {
 bool IsSeen(const QQuickItem& item)
 {
     return item.isVisible() && item.opacity() > 0;
+}
+
+bool IsTurnedOrScaled(const QQuickItem& item)
+{
+    return item.scale() != 1 || item.rotation() != 0;
 }
 
 /// A text's bounds are those of its lines, which its size need not follow.
@@ -25,7 +29,7 @@ InterfaceCover::InterfaceCover(QQuickItem& layer) : _layer(layer) {}
 void InterfaceCover::SetCovers(QList<QQuickItem*> covers)
 {
     _covers = std::move(covers);
-    Stir(nullptr, true);
+    Stir(nullptr, Change::Shown);
 }
 
 bool InterfaceCover::Touches(const QRectF& area)
@@ -44,13 +48,15 @@ void InterfaceCover::Refresh()
     if (_isListStale)
         ListParts();
     // Laid out first, so that a panel that has grown in this frame covers what it now covers in this very frame.
-    for (const Part& part : _parts) {
-        if (part.IsResized)
-            part.IsOwn || !IsSeen(*part.Root) ? part.Root->ensurePolished() : LayOut(*part.Root);
-    }
+    for (Part& part : _parts)
+        LayOut(part);
     // Whatever laying out has moved is found below.
     if (_isListStale)
         ListParts();
+    for (Part& part : _parts) {
+        part.IsNew = false;
+        part.Unsettled.clear();
+    }
     _isStirred = false;
     _drawing.clear();
     for (size_t index = 0; index < _parts.size(); ++index) {
@@ -88,13 +94,13 @@ void InterfaceCover::ListParts()
 void InterfaceCover::Find(Part& part)
 {
     part.IsStirred = false;
-    part.IsResized = false;
     part.OwnAreas.clear();
     part.Drawers.clear();
     part.Holdings.clear();
     part.MovedItems.clear();
+    part.Reshaped.clear();
     if (!part.IsOwn)
-        AddDrawn(*part.Root, part);
+        AddDrawn(*part.Root, part, RootFromWindow(part));
     else if (part.Root->flags().testFlag(QQuickItem::ItemHasContents))
         part.OwnAreas.push_back(part.Root->boundingRect());
     Place(part);
@@ -115,44 +121,127 @@ void InterfaceCover::Place(Part& part)
     }
 }
 
-/// A layout is laid out again once its parts have been. A picture's polish only asks for its image, which moves
-/// nothing, and is left to the frame's drawing.
+/// Layouts, rows, columns and views place their items, and find their own size, only when they are polished. Every
+/// other item has its size as soon as it is set, and polishing it again would only redo work: a text would drop
+/// the glyphs that it has cached, and a picture would ask again for its image.
+bool InterfaceCover::PlacesItsItems(const QQuickItem& item)
+{
+    // None of them draws anything itself.
+    if (item.flags().testFlag(QQuickItem::ItemHasContents))
+        return false;
+    const auto [known, isNew] = _layoutTypes.try_emplace(item.metaObject(), false);
+    for (const QMetaObject* type = item.metaObject(); isNew && type; type = type->superClass()) {
+        const std::string_view name = type->className();
+        known->second |= name == "QQuickLayout" || name == "QQuickBasePositioner" || name == "QQuickItemView";
+    }
+    return known->second;
+}
+
+/// What has been shown is laid out whole, and then the layouts around each change, from the innermost out, as
+/// Qt would lay out those that a change has unsettled before it draws the frame.
+void InterfaceCover::LayOut(Part& part)
+{
+    if (part.IsNew) {
+        if (part.IsOwn || !IsSeen(*part.Root)) {
+            if (PlacesItsItems(*part.Root))
+                part.Root->ensurePolished();
+        } else {
+            LayOut(*part.Root);
+        }
+        return;
+    }
+    if (part.Unsettled.empty() || !IsSeen(*part.Root))
+        return;
+    // What laying out unsettles is already laid out.
+    std::vector<std::pair<QQuickItem*, bool>> unsettled = std::exchange(part.Unsettled, {});
+    std::ranges::sort(unsettled);
+    unsettled.erase(std::ranges::unique(unsettled).begin(), unsettled.end());
+    const auto isShown = [&unsettled](QQuickItem* item) {
+        return std::ranges::binary_search(unsettled, std::pair{item, true});
+    };
+    std::vector<std::pair<int, QQuickItem*>> around; // by depth in the part
+    for (const auto& [changed, wasShown] : unsettled) {
+        int depth = 0;
+        bool isWithinShown = false; // which lays it out whole
+        const QQuickItem* reached = changed;
+        for (; reached && reached != part.Root; reached = reached->parentItem()) {
+            ++depth;
+            isWithinShown |= wasShown && isShown(reached->parentItem());
+        }
+        if (!reached)
+            continue; // it has left the part
+        if (wasShown && !isWithinShown && IsSeen(*changed))
+            LayOut(*changed);
+        for (QQuickItem* item = changed; depth >= 0; item = item->parentItem(), --depth) {
+            if (PlacesItsItems(*item))
+                around.emplace_back(depth, item);
+        }
+    }
+    std::ranges::sort(around, std::greater{});
+    around.erase(std::ranges::unique(around).begin(), around.end());
+    for (const auto& [depth, layout] : around)
+        layout->ensurePolished();
+}
+
+/// A layout is laid out again once its parts have been.
 void InterfaceCover::LayOut(QQuickItem& item)
 {
-    const bool isPicture = qobject_cast<const Picture*>(&item) != nullptr;
-    if (!isPicture)
+    const bool placesItems = PlacesItsItems(item);
+    if (placesItems)
         item.ensurePolished();
     for (QQuickItem* part : item.childItems()) {
         if (IsSeen(*part))
             LayOut(*part);
     }
-    if (!isPicture)
+    if (placesItems)
         item.ensurePolished();
 }
 
-void InterfaceCover::AddDrawn(QQuickItem& item, Part& part)
+void InterfaceCover::AddDrawn(QQuickItem& item, Part& part, const QTransform& rootFromWindow)
 {
     Watch(item);
     if (!IsSeen(item))
         return;
     const size_t first = part.OwnAreas.size();
     if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
-        part.OwnAreas.push_back(item.mapRectToItem(part.Root, item.boundingRect()));
+        part.OwnAreas.push_back(AreaInRoot(item, rootFromWindow));
         part.Drawers.push_back(&item);
     }
     for (QQuickItem* inner : item.childItems())
-        AddDrawn(*inner, part);
+        AddDrawn(*inner, part, rootFromWindow);
     part.Holdings.push_back({&item, first, part.OwnAreas.size()});
 }
 
-/// An item that has only moved, such as a sheet sliding in its panel, moves what it and its items draw.
+/// An item that has only moved, such as a sheet sliding in its panel, moves what it and its items draw; one whose
+/// size has changed, such as a label with a new figure, changes only what it draws itself.
 void InterfaceCover::Replace(Part& part)
 {
+    const QTransform rootFromWindow = RootFromWindow(part);
+    for (auto* items : {&part.MovedItems, &part.Reshaped}) {
+        std::ranges::sort(*items);
+        items->erase(std::ranges::unique(*items).begin(), items->end());
+    }
     for (const QQuickItem* moved : std::exchange(part.MovedItems, {})) {
         const Holding& holding = *part.HoldingOf(moved);
         for (size_t i = holding.First; i < holding.Last; ++i)
-            part.OwnAreas[i] = part.Drawers[i]->mapRectToItem(part.Root, part.Drawers[i]->boundingRect());
+            part.OwnAreas[i] = AreaInRoot(*part.Drawers[i], rootFromWindow);
     }
+    for (const QQuickItem* resized : std::exchange(part.Reshaped, {})) {
+        const Holding* holding = part.HoldingOf(resized);
+        if (holding && holding->First < holding->Last && part.Drawers[holding->First] == resized)
+            part.OwnAreas[holding->First] = AreaInRoot(*resized, rootFromWindow);
+    }
+}
+
+/// Mapping each item to the window and the window to the part once is half the way of mapping each to the part.
+QTransform InterfaceCover::RootFromWindow(const Part& part)
+{
+    return part.Root->itemTransform(nullptr, nullptr).inverted();
+}
+
+QRectF InterfaceCover::AreaInRoot(const QQuickItem& item, const QTransform& rootFromWindow)
+{
+    return (item.itemTransform(nullptr, nullptr) * rootFromWindow).mapRect(item.boundingRect());
 }
 
 /// An item is watched from the first time that it is reached, seen or not: a hidden one stirs the cover when it is
@@ -166,16 +255,17 @@ void InterfaceCover::Watch(QQuickItem& item)
     // what is drawn.
     connect(&item, &QQuickItem::opacityChanged, this, [this, &item, wasSeen = item.opacity() > 0]() mutable {
         if (std::exchange(wasSeen, item.opacity() > 0) != item.opacity() > 0)
-            Stir(&item, false);
+            Stir(&item, Change::Faded);
     });
-    for (const auto change : {&QQuickItem::visibleChanged, &QQuickItem::childrenChanged,
-                              &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
-        connect(&item, change, this, [this, &item] { Stir(&item, true); });
+    for (const auto change : {&QQuickItem::visibleChanged, &QQuickItem::childrenChanged})
+        connect(&item, change, this, [this, &item] { Stir(&item, Change::Shown); });
+    for (const auto change : {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
+        connect(&item, change, this, [this, &item] { Stir(&item, Change::Resized); });
     // Its part has lost it, and its parent tells which part that is.
-    connect(&item, &QObject::destroyed, this, [this] { Stir(nullptr, true); });
+    connect(&item, &QObject::destroyed, this, [this] { Stir(nullptr, Change::Shown); });
     for (const char* signature : TEXT_SIGNALS) {
         if (const int index = item.metaObject()->indexOfSignal(signature); index >= 0)
-            CoverRelay::Connect(*this, &item, true, item, item.metaObject()->method(index));
+            CoverRelay::Connect(*this, &item, Change::Resized, item, item.metaObject()->method(index));
     }
 }
 
@@ -185,15 +275,15 @@ void InterfaceCover::WatchPlace(QQuickItem& item, QQuickItem* moved)
     if (!_watchedPlaces.insert(&item).second)
         return;
     // Layouts follow the sizes of their items, and none of the moves that they are given.
-    const auto move = [this, moved] { Stir(moved, false, true); };
-    const auto resize = [this, moved] { Stir(moved, true); };
+    const auto move = [this, moved] { Stir(moved, Change::Moved); };
+    const auto resize = [this, moved] { Stir(moved, Change::Resized); };
     for (const auto change :
          {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
         connect(&item, change, this, move);
     connect(&item, &QQuickItem::transformOriginChanged, this, move);
     connect(&item, &QQuickItem::widthChanged, this, resize);
     connect(&item, &QQuickItem::heightChanged, this, resize);
-    connect(&item, &QQuickItem::parentChanged, this, resize);
+    connect(&item, &QQuickItem::parentChanged, this, [this, moved] { Stir(moved, Change::Shown); });
     connect(&item, &QObject::destroyed, this, [this](QObject* gone) {
         _watched.erase(gone);
         _watchedPlaces.erase(gone);
@@ -206,28 +296,44 @@ void InterfaceCover::WatchPlace(QQuickItem& item, QQuickItem* moved)
         const QMetaObject& type = *transform.metaObject();
         for (int property = QObject::staticMetaObject.propertyCount(); property < type.propertyCount(); ++property) {
             if (type.property(property).hasNotifySignal())
-                CoverRelay::Connect(*this, moved, false, transform, type.property(property).notifySignal());
+                CoverRelay::Connect(*this, moved, Change::Moved, transform, type.property(property).notifySignal());
         }
     }
 }
 
-void InterfaceCover::Stir(QQuickItem* changed, bool isResized, bool isOnlyMoved)
+void InterfaceCover::Stir(QQuickItem* changed, Change change)
 {
     _isStirred = true;
     if (_isListStale)
         return;
-    if (Part* part = PartOf(changed)) {
-        if (isOnlyMoved && (changed == part->Root || part->HoldingOf(changed))) {
-            part->IsMoved = true;
-            if (changed != part->Root)
-                part->MovedItems.push_back(changed);
-        } else {
-            part->IsStirred = true;
-        }
-        part->IsResized |= isResized;
+    Part* part = PartOf(changed);
+    if (!part) {
+        _isListStale = true;
         return;
     }
-    _isListStale = true;
+    if ((change == Change::Resized || change == Change::Shown) && !part->IsNew)
+        part->Unsettled.emplace_back(changed, change == Change::Shown);
+    // An item that was not drawn before is found with all the rest of its part, and so are the items of one that
+    // is scaled or turned about its centre, which its size moves.
+    const bool isKnown = (change == Change::Moved || (change == Change::Resized && !IsTurnedOrScaled(*changed))) &&
+                         (changed == part->Root || part->HoldingOf(changed));
+    if (!isKnown) {
+        part->IsStirred = true;
+    } else {
+        part->IsMoved = true;
+        if (!part->IsStirred && (changed != part->Root || change == Change::Resized))
+            (change == Change::Moved ? part->MovedItems : part->Reshaped).push_back(changed);
+    }
+    // While no widget asks, changes pile up: past the size of the part, it is done whole.
+    if (part->Unsettled.size() > part->Holdings.size()) {
+        part->IsNew = true;
+        part->Unsettled.clear();
+    }
+    if (part->MovedItems.size() + part->Reshaped.size() > part->Holdings.size()) {
+        part->IsStirred = true;
+        part->MovedItems.clear();
+        part->Reshaped.clear();
+    }
 }
 
 /// Null when the change may concern every part: one of the covers, or what lies around them, has changed.
@@ -244,14 +350,14 @@ InterfaceCover::Part* InterfaceCover::PartOf(QQuickItem* item)
     return nullptr;
 }
 
-void CoverRelay::Connect(InterfaceCover& cover, QQuickItem* changed, bool isResized, QObject& sender,
+void CoverRelay::Connect(InterfaceCover& cover, QQuickItem* changed, InterfaceCover::Change change, QObject& sender,
                          const QMetaMethod& signal)
 {
     static const QMetaMethod PASS = staticMetaObject.method(staticMetaObject.indexOfSlot("Pass()"));
     auto* relay = new CoverRelay(sender);
     relay->_cover = &cover;
     relay->_changed = changed;
-    relay->_isResized = isResized;
+    relay->_change = change;
     connect(&sender, signal, relay, PASS);
 }
 
@@ -259,5 +365,5 @@ void CoverRelay::Pass()
 {
     // A part whose item has gone is found again with all the others.
     if (_cover)
-        _cover->Stir(_changed.get(), _isResized, !_isResized);
+        _cover->Stir(_changed.get(), _change);
 }

@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
+#include <QTransform>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -15,8 +17,8 @@ class QMetaMethod;
 
 /// What the interface over the world draws, as areas of a layer under it. Finding them means laying out and visiting
 /// the items of the interface, so those of a part of it, such as a bar or a sheet, are found again only once
-/// something in that part has been shown, hidden, faded, moved, resized, added or removed: while a panel slides, that
-/// is every frame, and while nothing stirs, never.
+/// something in that part has been shown, hidden, faded, added or removed. An item that has only moved or changed
+/// its size is only measured again: while a panel slides, that is every frame, and while nothing stirs, never.
 class InterfaceCover final : public QObject {
     Q_OBJECT
 
@@ -41,16 +43,20 @@ private:
     /// The drawn items under one item that a cover holds, with the bounds of them all, which most areas miss.
     struct Part {
         QQuickItem* Root = nullptr;
-        bool IsOwn = false; ///< Only what the cover itself draws, without the items that it holds.
-        bool IsStirred = true;
-        bool IsResized = true; ///< Its layouts are laid out again before it is found again.
-        bool IsMoved = false;  ///< It has only moved as a whole, so what it draws is only placed again.
+        bool IsOwn = false;    ///< Only what the cover itself draws, without the items that it holds.
+        bool IsStirred = true; ///< Its items are found again.
+        bool IsNew = true;     ///< All of its layouts are laid out first.
+        bool IsMoved = false;  ///< Some items have only moved or changed size, and are only measured again.
         QRectF Bounds;
         std::vector<QRectF> Areas;
         std::vector<QRectF> OwnAreas;              ///< The same in the root's coordinates...
         std::vector<const QQuickItem*> Drawers;    ///< ...as each item draws it,
         std::vector<Holding> Holdings;             ///< ...and with the items that it holds,
-        std::vector<const QQuickItem*> MovedItems; ///< and the items of it that have only moved.
+        std::vector<const QQuickItem*> MovedItems; ///< the items of it that have only moved,
+        std::vector<const QQuickItem*> Reshaped;   ///< and those whose own size has changed.
+        /// The items whose changes call for laying out the layouts around them, with whether they have been shown
+        /// or have new items, which calls for laying out all of their own.
+        std::vector<std::pair<QQuickItem*, bool>> Unsettled;
 
         const Holding* HoldingOf(const QQuickItem* item) const
         {
@@ -64,14 +70,24 @@ private:
     void Find(Part& part);
     void Place(Part& part);
     void Replace(Part& part);
+    void LayOut(Part& part);
     void LayOut(QQuickItem& item);
-    void AddDrawn(QQuickItem& item, Part& part);
+    void AddDrawn(QQuickItem& item, Part& part, const QTransform& rootFromWindow);
+    static QTransform RootFromWindow(const Part& part);
+    static QRectF AreaInRoot(const QQuickItem& item, const QTransform& rootFromWindow);
     void Watch(QQuickItem& item);
     void WatchPlace(QQuickItem& item, QQuickItem* moved);
-    /// Null for a change that may concern every part. A resized item may have moved others of its layout, and an
-    /// item that has only moved draws what it drew.
-    void Stir(QQuickItem* changed, bool isResized, bool isOnlyMoved = false);
+
+    enum class Change {
+        Moved,   ///< It draws what it drew, elsewhere.
+        Resized, ///< Its own size has changed, which may move others of its layout.
+        Faded,   ///< It is drawn or no longer drawn, and takes the same room.
+        Shown,   ///< It or its items are shown, hidden, added or removed.
+    };
+    /// Null for a change that may concern every part.
+    void Stir(QQuickItem* changed, Change change);
     Part* PartOf(QQuickItem* item);
+    bool PlacesItsItems(const QQuickItem& item);
 
     QQuickItem& _layer;
     QList<QQuickItem*> _covers;
@@ -83,6 +99,8 @@ private:
     std::unordered_set<const QObject*> _watchedPlaces;
     bool _isStirred = true; ///< Some part has changed.
     bool _isListStale = true;
+    /// Which types of the interface are layouts. Its types live as long as its items.
+    std::unordered_map<const QMetaObject*, bool> _layoutTypes;
 
     friend class CoverRelay;
 };
@@ -93,7 +111,7 @@ class CoverRelay final : public QObject {
 
 public:
     /// The relay lives as long as the sender does.
-    static void Connect(InterfaceCover& cover, QQuickItem* changed, bool isResized, QObject& sender,
+    static void Connect(InterfaceCover& cover, QQuickItem* changed, InterfaceCover::Change change, QObject& sender,
                         const QMetaMethod& signal);
 
 private:
@@ -102,5 +120,5 @@ private:
 
     QPointer<InterfaceCover> _cover;
     QPointer<QQuickItem> _changed;
-    bool _isResized = false;
+    InterfaceCover::Change _change = InterfaceCover::Change::Moved;
 };
