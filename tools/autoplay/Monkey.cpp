@@ -172,16 +172,19 @@ bool Monkey::WouldAbandonGame(const QQuickItem* widget) const
 void Monkey::CountTurn()
 {
     const StepByStepManager* game = RunningGame();
+    // Not judged here: by the time that it sees a new turn, its last taps may have given an order in it.
+    if (game != _refereed.Get()) {
+        _referee.reset();
+        _refereed = game;
+        if (game)
+            _referee = std::make_unique<Referee>();
+    }
     if (game && !game->IsHumanStepOpen())
         return;
     const std::optional<int> turn = game ? std::optional(game->CurrentTurn()) : std::nullopt;
     if (_turn && turn > _turn) {
         ++_turns;
         _inputsAtLastTurn = _inputs;
-        for (const std::string& breach : Referee::FindBreaches())
-            Faults::Report(breach);
-        // The step of each new turn opens with a save.
-        Referee::CheckSave();
     }
     _turn = turn;
 }

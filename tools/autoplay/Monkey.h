@@ -1,13 +1,17 @@
 #pragma once
 
+#include "autoplay/Referee.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/maths/Maths.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class GameDriver;
 class QQuickItem;
+class StepByStepManager;
 
 /// Taps, drags, pinches and resizes at random, at any moment and on whatever is on the screen.
 /// It favours real buttons, units and cities, so that it also gets through menus, turns and the tutorial.
@@ -50,5 +54,8 @@ private:
     int _turns = 0;
     int _inputsAtLastTurn = 0;
     std::optional<int> _turn;
+    /// Judges each game that it plays, after every step, when no order is under way.
+    std::unique_ptr<Referee> _referee;
+    Handle<const StepByStepManager> _refereed;
     std::optional<Vec2> _heldFinger;
 };
