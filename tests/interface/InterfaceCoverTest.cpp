@@ -44,7 +44,11 @@ Item {
             height: 100
             transform: Translate { objectName: "slide" }
 
-            Rectangle { objectName: "knob"; width: 5; height: 5 }
+            Item {
+                objectName: "holder"
+
+                Rectangle { objectName: "knob"; width: 5; height: 5 }
+            }
         }
 
         Column {
@@ -109,6 +113,10 @@ TEST_F(InterfaceCoverTest, WhatTheInterfaceCoversFollowsEveryChangeOfIt)
         const char* property;
         QVariant value;
         bool touches;
+        // A second change in the same frame.
+        const char* alsoItem = nullptr;
+        const char* alsoProperty = nullptr;
+        QVariant alsoValue;
     } steps[] = {
         {"knob", "x", 50, false},
         {"knob", "y", -490, true}, // an item moves within its part
@@ -133,10 +141,16 @@ TEST_F(InterfaceCoverTest, WhatTheInterfaceCoversFollowsEveryChangeOfIt)
         {"words", "text", "", false},
         {"badge", "width", 30, true}, // a scaled item's size moves its items
         {"badge", "width", 20, false},
+        {"knob", "x", 0, false},
+        {"knob", "y", 10, false},
+        {"holder", "x", 100, true, "knob", "x", -50}, // an item moves as what holds it moves
+        {"holder", "x", 0, false},
     };
     EXPECT_FALSE(cover.Touches(spot));
     for (const auto& step : steps) {
         part(step.item)->setProperty(step.property, step.value);
+        if (step.alsoItem)
+            part(step.alsoItem)->setProperty(step.alsoProperty, step.alsoValue);
         Driver().Step();
         EXPECT_EQ(cover.Touches(spot), step.touches)
             << step.item << "." << step.property << " = " << step.value.toString().toStdString();

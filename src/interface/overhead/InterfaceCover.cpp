@@ -19,6 +19,28 @@ bool IsTurnedOrScaled(const QQuickItem& item)
     return item.scale() != 1 || item.rotation() != 0;
 }
 
+/// Maps the item's coordinates to its parent's. Nearly every item of the interface is only placed in its parent, and
+/// Qt's general mapping of one item to another goes up to the window from both.
+QTransform InParent(QQuickItem& item)
+{
+    QQmlListProperty<QQuickTransform> transforms = item.transform();
+    if (IsTurnedOrScaled(item) || transforms.count(&transforms) > 0)
+        return item.itemTransform(item.parentItem(), nullptr);
+    return QTransform::fromTranslate(item.x(), item.y());
+}
+
+/// Maps the item's coordinates to those of an item that holds it.
+QTransform InHolder(QQuickItem& item, QQuickItem& holder)
+{
+    QTransform mapping;
+    for (QQuickItem* step = &item; step != &holder; step = step->parentItem()) {
+        if (!step->parentItem())
+            return item.itemTransform(&holder, nullptr);
+        mapping *= InParent(*step);
+    }
+    return mapping;
+}
+
 /// A text's bounds are those of its lines, which its size need not follow.
 constexpr const char* TEXT_SIGNALS[] = {"contentSizeChanged()"};
 
@@ -61,12 +83,12 @@ void InterfaceCover::Refresh()
     _drawing.clear();
     for (size_t index = 0; index < _parts.size(); ++index) {
         Part& part = _parts[index];
-        if (part.IsStirred) {
-            Find(part);
-        } else if (part.IsMoved) {
+        if (part.IsMoved && !part.IsStirred)
             Replace(part);
+        if (part.IsStirred)
+            Find(part);
+        else if (part.IsMoved)
             Place(part);
-        }
         if (!part.Areas.empty())
             _drawing.push_back(index);
     }
@@ -100,7 +122,7 @@ void InterfaceCover::Find(Part& part)
     part.MovedItems.clear();
     part.Reshaped.clear();
     if (!part.IsOwn)
-        AddDrawn(*part.Root, part, RootFromWindow(part));
+        AddDrawn(*part.Root, part, QTransform());
     else if (part.Root->flags().testFlag(QQuickItem::ItemHasContents))
         part.OwnAreas.push_back(part.Root->boundingRect());
     Place(part);
@@ -197,51 +219,94 @@ void InterfaceCover::LayOut(QQuickItem& item)
         item.ensurePolished();
 }
 
-void InterfaceCover::AddDrawn(QQuickItem& item, Part& part, const QTransform& rootFromWindow)
+void InterfaceCover::AddDrawn(QQuickItem& item, Part& part, const QTransform& inRoot)
 {
     Watch(item);
     if (!IsSeen(item))
         return;
     const size_t first = part.OwnAreas.size();
+    const size_t firstHeld = part.Holdings.size();
     if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
-        part.OwnAreas.push_back(AreaInRoot(item, rootFromWindow));
+        part.OwnAreas.push_back(inRoot.mapRect(item.boundingRect()));
         part.Drawers.push_back(&item);
     }
     for (QQuickItem* inner : item.childItems())
-        AddDrawn(*inner, part, rootFromWindow);
-    part.Holdings.push_back({&item, first, part.OwnAreas.size()});
+        AddDrawn(*inner, part, InParent(*inner) * inRoot);
+    part.Holdings.push_back({&item, first, part.OwnAreas.size(), firstHeld, inRoot});
 }
 
 /// An item that has only moved, such as a sheet sliding in its panel, moves what it and its items draw; one whose
 /// size has changed, such as a label with a new figure, changes only what it draws itself.
 void InterfaceCover::Replace(Part& part)
 {
-    const QTransform rootFromWindow = RootFromWindow(part);
     for (auto* items : {&part.MovedItems, &part.Reshaped}) {
         std::ranges::sort(*items);
         items->erase(std::ranges::unique(*items).begin(), items->end());
     }
-    for (const QQuickItem* moved : std::exchange(part.MovedItems, {})) {
-        const Holding& holding = *part.HoldingOf(moved);
-        for (size_t i = holding.First; i < holding.Last; ++i)
-            part.OwnAreas[i] = AreaInRoot(*part.Drawers[i], rootFromWindow);
+    // The outer first, whose holdings come after those of their items: what has moved with one is then moved again
+    // only by its own move.
+    std::vector<size_t> moved;
+    for (const QQuickItem* item : std::exchange(part.MovedItems, {}))
+        moved.push_back(part.IndexOf(item));
+    std::ranges::sort(moved, std::greater{});
+    for (const size_t index : moved) {
+        const Holding& holding = part.Holdings[index];
+        const QTransform inRoot = InHolder(*holding.Item, *part.Root);
+        // A slide or a drop only shifts what is drawn.
+        if (inRoot.type() <= QTransform::TxTranslate && holding.InRoot.type() <= QTransform::TxTranslate) {
+            Shift(part, index, {inRoot.dx() - holding.InRoot.dx(), inRoot.dy() - holding.InRoot.dy()});
+            continue;
+        }
+        size_t next = holding.First;
+        size_t nextHolding = holding.FirstHeld;
+        if (!Measure(*holding.Item, part, inRoot, next, nextHolding) || next != holding.Last ||
+            nextHolding != index + 1) {
+            part.IsStirred = true;
+            return;
+        }
     }
     for (const QQuickItem* resized : std::exchange(part.Reshaped, {})) {
-        const Holding* holding = part.HoldingOf(resized);
-        if (holding && holding->First < holding->Last && part.Drawers[holding->First] == resized)
-            part.OwnAreas[holding->First] = AreaInRoot(*resized, rootFromWindow);
+        const size_t index = part.IndexOf(resized);
+        if (index == part.Holdings.size())
+            continue;
+        const Holding& holding = part.Holdings[index];
+        if (holding.First < holding.Last && part.Drawers[holding.First] == resized)
+            part.OwnAreas[holding.First] = holding.InRoot.mapRect(resized->boundingRect());
     }
 }
 
-/// Mapping each item to the window and the window to the part once is half the way of mapping each to the part.
-QTransform InterfaceCover::RootFromWindow(const Part& part)
+void InterfaceCover::Shift(Part& part, size_t holding, QPointF by)
 {
-    return part.Root->itemTransform(nullptr, nullptr).inverted();
+    if (by.isNull())
+        return;
+    const Holding& shifted = part.Holdings[holding];
+    for (size_t i = shifted.First; i < shifted.Last; ++i)
+        part.OwnAreas[i].translate(by);
+    const QTransform shift = QTransform::fromTranslate(by.x(), by.y());
+    for (size_t held = shifted.FirstHeld; held <= holding; ++held)
+        part.Holdings[held].InRoot *= shift;
 }
 
-QRectF InterfaceCover::AreaInRoot(const QQuickItem& item, const QTransform& rootFromWindow)
+/// Measures again, in the order in which they were found, what an item and those that it holds draw. Nothing of them
+/// has been shown, hidden or faded since, or the part would be found again; but should what they draw differ from
+/// what was found, it is.
+bool InterfaceCover::Measure(QQuickItem& item, Part& part, const QTransform& inRoot, size_t& next, size_t& nextHolding)
 {
-    return (item.itemTransform(nullptr, nullptr) * rootFromWindow).mapRect(item.boundingRect());
+    if (!IsSeen(item))
+        return true;
+    if (item.flags().testFlag(QQuickItem::ItemHasContents)) {
+        if (next >= part.Drawers.size() || part.Drawers[next] != &item)
+            return false;
+        part.OwnAreas[next++] = inRoot.mapRect(item.boundingRect());
+    }
+    for (QQuickItem* inner : item.childItems()) {
+        if (!Measure(*inner, part, InParent(*inner) * inRoot, next, nextHolding))
+            return false;
+    }
+    if (nextHolding >= part.Holdings.size() || part.Holdings[nextHolding].Item != &item)
+        return false;
+    part.Holdings[nextHolding++].InRoot = inRoot;
+    return true;
 }
 
 /// An item is watched from the first time that it is reached, seen or not: a hidden one stirs the cover when it is
@@ -316,7 +381,7 @@ void InterfaceCover::Stir(QQuickItem* changed, Change change)
     // An item that was not drawn before is found with all the rest of its part, and so are the items of one that
     // is scaled or turned about its centre, which its size moves.
     const bool isKnown = (change == Change::Moved || (change == Change::Resized && !IsTurnedOrScaled(*changed))) &&
-                         (changed == part->Root || part->HoldingOf(changed));
+                         (changed == part->Root || part->Holds(changed));
     if (!isKnown) {
         part->IsStirred = true;
     } else {

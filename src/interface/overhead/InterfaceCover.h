@@ -33,11 +33,14 @@ public:
     bool Touches(const QRectF& area);
 
 private:
-    /// The range of a part's areas that an item of it draws with the items that it holds.
+    /// The range of a part's areas that an item of it draws with the items that it holds, and where it lies in the
+    /// part.
     struct Holding {
-        const QQuickItem* Item = nullptr;
+        QQuickItem* Item = nullptr;
         size_t First = 0;
         size_t Last = 0;
+        size_t FirstHeld = 0; ///< The holdings of the items that it holds come just before its own, from this one.
+        QTransform InRoot;    ///< Maps its coordinates to the part's root.
     };
 
     /// The drawn items under one item that a cover holds, with the bounds of them all, which most areas miss.
@@ -49,20 +52,21 @@ private:
         bool IsMoved = false;  ///< Some items have only moved or changed size, and are only measured again.
         QRectF Bounds;
         std::vector<QRectF> Areas;
-        std::vector<QRectF> OwnAreas;              ///< The same in the root's coordinates...
-        std::vector<const QQuickItem*> Drawers;    ///< ...as each item draws it,
-        std::vector<Holding> Holdings;             ///< ...and with the items that it holds,
-        std::vector<const QQuickItem*> MovedItems; ///< the items of it that have only moved,
-        std::vector<const QQuickItem*> Reshaped;   ///< and those whose own size has changed.
+        std::vector<QRectF> OwnAreas;           ///< The same in the root's coordinates...
+        std::vector<const QQuickItem*> Drawers; ///< ...as each item draws it,
+        std::vector<Holding> Holdings;          ///< ...and with the items that it holds,
+        std::vector<QQuickItem*> MovedItems;    ///< the items of it that have only moved,
+        std::vector<QQuickItem*> Reshaped;      ///< and those whose own size has changed.
         /// The items whose changes call for laying out the layouts around them, with whether they have been shown
         /// or have new items, which calls for laying out all of their own.
         std::vector<std::pair<QQuickItem*, bool>> Unsettled;
 
-        const Holding* HoldingOf(const QQuickItem* item) const
+        /// The size of the holdings when the item has none.
+        size_t IndexOf(const QQuickItem* item) const
         {
-            const auto found = std::ranges::find(Holdings, item, &Holding::Item);
-            return found != Holdings.end() ? &*found : nullptr;
+            return static_cast<size_t>(std::ranges::find(Holdings, item, &Holding::Item) - Holdings.begin());
         }
+        bool Holds(const QQuickItem* item) const { return IndexOf(item) < Holdings.size(); }
     };
 
     void Refresh();
@@ -72,9 +76,10 @@ private:
     void Replace(Part& part);
     void LayOut(Part& part);
     void LayOut(QQuickItem& item);
-    void AddDrawn(QQuickItem& item, Part& part, const QTransform& rootFromWindow);
-    static QTransform RootFromWindow(const Part& part);
-    static QRectF AreaInRoot(const QQuickItem& item, const QTransform& rootFromWindow);
+    /// `inRoot` maps the item's coordinates to the part's root.
+    void AddDrawn(QQuickItem& item, Part& part, const QTransform& inRoot);
+    static void Shift(Part& part, size_t holding, QPointF by);
+    static bool Measure(QQuickItem& item, Part& part, const QTransform& inRoot, size_t& next, size_t& nextHolding);
     void Watch(QQuickItem& item);
     void WatchPlace(QQuickItem& item, QQuickItem* moved);
 
