@@ -27,6 +27,8 @@
 
 #include <QQmlComponent>
 
+#include <algorithm>
+
 namespace {
 
 class SmallWidgets : public InterfaceTest {
@@ -267,6 +269,22 @@ TEST_F(SmallWidgets, ALabelTranslatesItsKeyOnceTheTextsHaveComeUnlessItWasGivenI
     ASSERT_NE(Locale::GetText("SID_BAY"), "SID_BAY");
     EXPECT_EQ(early.Text(), Locale::GetText("SID_BAY"));
     EXPECT_EQ(own.Text(), "Cove\nshore");
+}
+
+TEST_F(SmallWidgets, NoLabelTakesThePointersHoverWhateverItShows)
+{
+    // Whatever takes hover is sought under the pointer at each of its moves.
+    auto& label = Show<Label>("Label {}");
+    const auto takesHover = [&] {
+        const QList<QQuickItem*> items = label.findChildren<QQuickItem*>() << &label;
+        return std::ranges::any_of(items, [](const QQuickItem* item) { return item->acceptHoverEvents(); });
+    };
+    EXPECT_FALSE(takesHover());
+    for (const char* text : {"Cove", "<color=#FF0000FF>Shore</color>", "<b>Cape</b>\nPoint", ""}) {
+        label.SetText(text);
+        Driver().Step();
+        EXPECT_FALSE(takesHover()) << text;
+    }
 }
 
 TEST_F(SmallWidgets, AScrollHelperLeavesAnEndOnlyByTheFrame)

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMetaMethod>
 #include <QRegularExpression>
 
 namespace {
@@ -77,6 +78,12 @@ QString Label::styled(const QString& text, const QColor& textColor)
         .replace(NO_BREAK_SPACE, "&nbsp;"); // styled text takes the bare character for a space like any other
 }
 
+void Label::KeepOffHover()
+{
+    for (QQuickItem* child : childItems())
+        child->setAcceptHoverEvents(false);
+}
+
 qreal Label::lift(const QString& family, const QString& besideFamily)
 {
     return family == besideFamily ? 0 : DropInLine(besideFamily) - DropInLine(family);
@@ -84,6 +91,13 @@ qreal Label::lift(const QString& family, const QString& besideFamily)
 
 void Label::Awake()
 {
+    static const QMetaMethod KEEP_OFF_HOVER = staticMetaObject.method(staticMetaObject.indexOfSlot("KeepOffHover()"));
+    for (QQuickItem* child : childItems()) {
+        const QMetaObject& kind = *child->metaObject();
+        if (const int changed = kind.indexOfSignal("textChanged(QString)"); changed >= 0)
+            connect(child, kind.method(changed), this, KEEP_OFF_HOVER);
+    }
+    KeepOffHover();
     Locale::Translate(*this, [this] {
         if (const Locale* locale = Locale::Get())
             _scriptFont = FontFor(locale->CurrentLanguage());

@@ -31,6 +31,10 @@ protected:
     void Awake() override;
 
 private:
+    /// Qt lets a styled text take hover for the sake of its links, anew with each text that it is given, and then
+    /// seeks every label on the screen under the pointer at each of its moves. Ours hold no links.
+    Q_SLOT void KeepOffHover();
+
     TEMPLATE_VALUE(QString, text, {})
     TEMPLATE_VALUE(QColor, color, Qt::white)
 
