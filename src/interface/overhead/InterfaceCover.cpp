@@ -44,6 +44,14 @@ QTransform InHolder(QQuickItem& item, QQuickItem& holder)
 /// A text's bounds are those of its lines, which its size need not follow.
 constexpr const char* TEXT_SIGNALS[] = {"contentSizeChanged()"};
 
+/// Whether two areas overlap, for areas that are neither empty nor turned inside out, which is all that the cover
+/// keeps. Every widget over the world asks about every area near it in every frame, and Qt's own test first puts
+/// both areas right.
+bool Overlap(const QRectF& a, const QRectF& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
 } // namespace
 
 InterfaceCover::InterfaceCover(QQuickItem& layer) : _layer(layer) {}
@@ -58,10 +66,13 @@ bool InterfaceCover::Touches(const QRectF& area)
 {
     if (_isStirred)
         Refresh();
-    return std::ranges::any_of(_drawing, [this, &area](size_t index) {
+    const QRectF asked = area.normalized();
+    if (asked.isEmpty())
+        return false;
+    return std::ranges::any_of(_drawing, [this, &asked](size_t index) {
         const Part& part = _parts[index];
-        return part.Bounds.intersects(area) &&
-               std::ranges::any_of(part.Areas, [&area](const QRectF& drawn) { return drawn.intersects(area); });
+        return Overlap(part.Bounds, asked) &&
+               std::ranges::any_of(part.Areas, [&asked](const QRectF& drawn) { return Overlap(drawn, asked); });
     });
 }
 
@@ -138,8 +149,11 @@ void InterfaceCover::Place(Part& part)
         return;
     const QTransform toLayer = part.Root->itemTransform(&_layer, nullptr);
     for (const QRectF& own : part.OwnAreas) {
-        part.Areas.push_back(toLayer.mapRect(own));
-        part.Bounds |= part.Areas.back();
+        // What takes no room covers nothing.
+        if (const QRectF drawn = toLayer.mapRect(own).normalized(); !drawn.isEmpty()) {
+            part.Areas.push_back(drawn);
+            part.Bounds |= drawn;
+        }
     }
 }
 
