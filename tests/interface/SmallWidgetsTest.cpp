@@ -271,19 +271,27 @@ TEST_F(SmallWidgets, ALabelTranslatesItsKeyOnceTheTextsHaveComeUnlessItWasGivenI
     EXPECT_EQ(own.Text(), "Cove\nshore");
 }
 
-TEST_F(SmallWidgets, NoLabelTakesThePointersHoverWhateverItShows)
+TEST_F(SmallWidgets, NoLabelTakesTheMousesHoverWhateverItShows)
 {
-    // Whatever takes hover is sought under the pointer at each of its moves.
+    // Whatever takes hover is sought under the mouse at each of its moves. Fingers never hover.
+    auto& before = Show<Label>("Label {}");
+    before.SetText("<b>Cape</b>");
+    Driver().Pointer = GameDriver::Device::Mouse;
+    Driver().PointerMove({10, 10});
+    Driver().Step();
     auto& label = Show<Label>("Label {}");
-    const auto takesHover = [&] {
-        const QList<QQuickItem*> items = label.findChildren<QQuickItem*>() << &label;
+    const auto takesHover = [](Label& shown) {
+        const QList<QQuickItem*> items = shown.findChildren<QQuickItem*>() << &shown;
         return std::ranges::any_of(items, [](const QQuickItem* item) { return item->acceptHoverEvents(); });
     };
-    EXPECT_FALSE(takesHover());
+    EXPECT_FALSE(takesHover(before)) << "a label shown before the mouse came";
+    EXPECT_FALSE(takesHover(label));
     for (const char* text : {"Cove", "<color=#FF0000FF>Shore</color>", "<b>Cape</b>\nPoint", ""}) {
         label.SetText(text);
+        before.SetText(text);
         Driver().Step();
-        EXPECT_FALSE(takesHover()) << text;
+        EXPECT_FALSE(takesHover(label)) << text;
+        EXPECT_FALSE(takesHover(before)) << text;
     }
 }
 

@@ -32,6 +32,9 @@ struct Input {
 
     Vec2 Pointer{0}; ///< The mouse, or the first finger.
     bool IsMouseDown = false;
+    /// Whether a mouse has been used. Only a mouse hovers over what is shown, and a phone's fingers never do.
+    bool HasMouse = false;
+    CallbackList<> MouseFound; ///< When a mouse is first used.
     std::vector<Touch> Touches;
     float Wheel = 0; ///< Notches turned in this frame, positive away from the player.
 

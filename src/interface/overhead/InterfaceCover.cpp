@@ -119,7 +119,8 @@ void InterfaceCover::ListParts()
         if (!IsSeen(*cover))
             continue;
         _parts.push_back({.Root = cover, .IsOwn = true});
-        for (QQuickItem* part : cover->childItems())
+        const QList<QQuickItem*> parts = cover->childItems();
+        for (QQuickItem* part : parts)
             _parts.push_back({.Root = part});
     }
 }
@@ -225,7 +226,8 @@ void InterfaceCover::LayOut(QQuickItem& item)
     const bool placesItems = PlacesItsItems(item);
     if (placesItems)
         item.ensurePolished();
-    for (QQuickItem* part : item.childItems()) {
+    const QList<QQuickItem*> parts = item.childItems();
+    for (QQuickItem* part : parts) {
         if (IsSeen(*part))
             LayOut(*part);
     }
@@ -244,7 +246,8 @@ void InterfaceCover::AddDrawn(QQuickItem& item, Part& part, const QTransform& in
         part.OwnAreas.push_back(inRoot.mapRect(item.boundingRect()));
         part.Drawers.push_back(&item);
     }
-    for (QQuickItem* inner : item.childItems())
+    const QList<QQuickItem*> held = item.childItems();
+    for (QQuickItem* inner : held)
         AddDrawn(*inner, part, InParent(*inner) * inRoot);
     part.Holdings.push_back({&item, first, part.OwnAreas.size(), firstHeld, inRoot});
 }
@@ -313,7 +316,8 @@ bool InterfaceCover::Measure(QQuickItem& item, Part& part, const QTransform& inR
             return false;
         part.OwnAreas[next++] = inRoot.mapRect(item.boundingRect());
     }
-    for (QQuickItem* inner : item.childItems()) {
+    const QList<QQuickItem*> held = item.childItems();
+    for (QQuickItem* inner : held) {
         if (!Measure(*inner, part, InParent(*inner) * inRoot, next, nextHolding))
             return false;
     }

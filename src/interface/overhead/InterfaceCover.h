@@ -7,9 +7,10 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -98,14 +99,15 @@ private:
     QList<QQuickItem*> _covers;
     std::vector<Part> _parts;
     std::vector<size_t> _drawing; ///< The parts that draw anything.
-    /// The items whose changes stir the cover: those of the interface, with their children...
-    std::unordered_set<const QObject*> _watched;
+    /// The items whose changes stir the cover: those of the interface, with their children... Each finding of a part
+    /// looks up every item in it, so the sets are laid out flat.
+    boost::unordered_flat_set<const QObject*> _watched;
     /// ...and the items around the interface and the layer, whose moves change where one lies on the other.
-    std::unordered_set<const QObject*> _watchedPlaces;
+    boost::unordered_flat_set<const QObject*> _watchedPlaces;
     bool _isStirred = true; ///< Some part has changed.
     bool _isListStale = true;
     /// Which types of the interface are layouts. Its types live as long as its items.
-    std::unordered_map<const QMetaObject*, bool> _layoutTypes;
+    boost::unordered_flat_map<const QMetaObject*, bool> _layoutTypes;
 
     friend class CoverRelay;
 };

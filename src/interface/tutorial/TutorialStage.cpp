@@ -21,7 +21,8 @@ SimpleButton* FindVisibleButton(QQuickItem& item, const char* name)
         return nullptr;
     if (auto* button = qobject_cast<SimpleButton*>(&item); button && item.objectName() == name)
         return button;
-    for (QQuickItem* child : item.childItems()) {
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
         if (SimpleButton* found = FindVisibleButton(*child, name))
             return found;
     }

@@ -7,6 +7,7 @@
 #include "platform/pictures/ArtProvider.h"
 
 #include <QKeySequence>
+#include <QPointingDevice>
 
 namespace {
 
@@ -62,6 +63,11 @@ void GameWindow::ReportInput(const QEvent& event) const
         const auto& mouse = static_cast<const QMouseEvent&>(event);
         input.Pointer = ToScreenPoint(mouse.position());
         input.IsMouseDown = mouse.buttons().testFlag(Qt::LeftButton);
+        // What a system makes of a finger comes from the touch screen.
+        if (!input.HasMouse && mouse.pointingDevice()->type() == QInputDevice::DeviceType::Mouse) {
+            input.HasMouse = true;
+            input.MouseFound.Raise();
+        }
         break;
     }
     case QEvent::TouchBegin:

@@ -59,6 +59,7 @@ void Widget::EndWidgetsIn(QQuickItem& item)
 {
     if (auto* widget = qobject_cast<Widget*>(&item))
         widget->EndLife();
-    for (QQuickItem* child : item.childItems())
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children)
         EndWidgetsIn(*child);
 }

@@ -1,5 +1,6 @@
 #include "framework/ui/text/Label.h"
 
+#include "engine/input/Input.h"
 #include "framework/text/Locale.h"
 #include "framework/ui/text/WordTies.h"
 
@@ -80,7 +81,12 @@ QString Label::styled(const QString& text, const QColor& textColor)
 
 void Label::KeepOffHover()
 {
-    for (QQuickItem* child : childItems())
+    // Until a mouse is used, as on a phone, nothing hovers, and a text may keep the hover that Qt gives it: taking
+    // it away walks up the whole interface.
+    if (!Input::Get().HasMouse)
+        return;
+    const QList<QQuickItem*> children = childItems();
+    for (QQuickItem* child : children)
         child->setAcceptHoverEvents(false);
 }
 
@@ -92,12 +98,15 @@ qreal Label::lift(const QString& family, const QString& besideFamily)
 void Label::Awake()
 {
     static const QMetaMethod KEEP_OFF_HOVER = staticMetaObject.method(staticMetaObject.indexOfSlot("KeepOffHover()"));
-    for (QQuickItem* child : childItems()) {
+    const QList<QQuickItem*> children = childItems();
+    for (QQuickItem* child : children) {
         const QMetaObject& kind = *child->metaObject();
         if (const int changed = kind.indexOfSignal("textChanged(QString)"); changed >= 0)
             connect(child, kind.method(changed), this, KEEP_OFF_HOVER);
     }
     KeepOffHover();
+    if (!Input::Get().HasMouse)
+        Input::Get().MouseFound.SubscribeOnce(*this, &Label::KeepOffHover);
     Locale::Translate(*this, [this] {
         if (const Locale* locale = Locale::Get())
             _scriptFont = FontFor(locale->CurrentLanguage());
