@@ -145,6 +145,9 @@ TEST_F(InterfaceCoverTest, WhatTheInterfaceCoversFollowsEveryChangeOfIt)
         {"knob", "y", 10, false},
         {"holder", "x", 100, true, "knob", "x", -50}, // an item moves as what holds it moves
         {"holder", "x", 0, false},
+        {"holder", "visible", false, false},
+        {"knob", "x", 50, false}, // what is hidden may change, and counts once shown
+        {"holder", "visible", true, true},
     };
     EXPECT_FALSE(cover.Touches(spot));
     for (const auto& step : steps) {

@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Handle.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -89,10 +90,18 @@ private:
 
     Subscription Add(Life listener, Function callback, bool isOnce)
     {
-        std::erase_if(_entries, [](const auto& entry) { return !entry->IsActive(); });
+        // Ended subscriptions are swept out once the list has doubled since the last sweep. Thousands of pictures
+        // and labels join some lists one by one, and sweeping for each of them walked the whole list each time.
+        if (_entries.size() >= _sweepAt) {
+            std::erase_if(_entries, [](const auto& entry) { return !entry->IsActive(); });
+            _sweepAt = std::max(2 * _entries.size(), FEWEST_SWEPT);
+        }
         _entries.push_back(std::make_shared<Entry>(Entry{{std::move(listener)}, std::move(callback), isOnce}));
         return Subscription(_entries.back());
     }
 
+    static constexpr size_t FEWEST_SWEPT = 16;
+
     std::vector<std::shared_ptr<Entry>> _entries;
+    size_t _sweepAt = 0;
 };

@@ -386,6 +386,13 @@ void InterfaceCover::WatchPlace(QQuickItem& item, QQuickItem* moved)
 
 void InterfaceCover::Stir(QQuickItem* changed, Change change)
 {
+    // What is not shown draws nothing and takes no room in a layout, whatever it does: the panels that are put away
+    // are filled in all the time. An item that has been hidden with what holds it is told of by that.
+    if (changed && !changed->isVisible()) {
+        QQuickItem* holder = changed->parentItem();
+        if (change != Change::Shown || (holder && !holder->isVisible() && _watched.contains(holder)))
+            return;
+    }
     _isStirred = true;
     if (_isListStale)
         return;
