@@ -145,8 +145,12 @@ TEST_F(InterfaceCoverTest, WhatTheInterfaceCoversFollowsEveryChangeOfIt)
         {"knob", "y", 10, false},
         {"holder", "x", 100, true, "knob", "x", -50}, // an item moves as what holds it moves
         {"holder", "x", 0, false},
+        {"knob", "x", 50, true},
+        {"holder", "visible", false, false}, // hidden as it touches
+        {"knob", "x", -50, false},           // what is hidden may change, and counts once shown
+        {"holder", "visible", true, false},
         {"holder", "visible", false, false},
-        {"knob", "x", 50, false}, // what is hidden may change, and counts once shown
+        {"knob", "x", 50, false},
         {"holder", "visible", true, true},
     };
     EXPECT_FALSE(cover.Touches(spot));
