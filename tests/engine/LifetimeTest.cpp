@@ -95,3 +95,34 @@ TEST_F(Taps, ARayThroughAScreenPointHitsTheHexDrawnThere)
     near->Object().SetActive(false);
     EXPECT_EQ(hitAt({-0.5F, 0, 0}), nullptr);
 }
+
+TEST_F(Taps, ARayThatOnlyGrazesACornerStillHitsAndOneJustPastItMisses)
+{
+    SceneObject& hex = SceneObject::Create("Hex");
+    hex.SetPosition({10, 0, -4});
+    const Collider* prism = &hex.Add<Collider>(Collider::Shape::HexPrism, Vec3{0, -0.5F, 0}, Vec3{1.732F, 1, 2});
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetPosition({-10, 0, 4});
+    const Collider* box = &crate.Add<Collider>(Collider::Shape::Box, Vec3{0}, Vec3{2, 2, 2});
+
+    const Vec3 diagonal = glm::normalize(Vec3{1, -1, 0});
+    const struct {
+        Vec3 Through;
+        Vec3 Direction;
+        const Collider* Hit;
+    } cases[] = {
+        // Down past the hex's point on z, and along x past it, where the hex is at its narrowest.
+        {{10, 0, -4 + 0.998F}, {0, -1, 0}, prism},
+        {{10, 0, -4 + 1.002F}, {0, -1, 0}, nullptr},
+        {{10, -0.01F, -4 + 0.998F}, {1, 0, 0}, prism},
+        {{10, -0.01F, -4 - 1.002F}, {1, 0, 0}, nullptr},
+        // Across the box's corner, as far from its middle as anything of it lies.
+        {{-10 + 0.999F, 0.999F, 4 + 0.999F}, diagonal, box},
+        {{-10 + 1.003F, 0.999F, 4 + 0.999F}, diagonal, nullptr},
+        {{-10 - 0.999F, -0.999F, 4 - 0.999F}, diagonal, box},
+    };
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [through, direction, hit] = cases[row];
+        EXPECT_EQ(Collider::Raycast({through - direction * 50.0F, direction}, 100), hit) << "row " << row;
+    }
+}

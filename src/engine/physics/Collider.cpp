@@ -52,6 +52,15 @@ std::optional<float> Collider::DistanceAlong(const Ray& ray) const
 {
     constexpr float SIN_60 = std::numbers::sqrt3_v<float> / 2;
     const Ray local{ray.Origin - Centre(), ray.Direction};
+    // A tap is cast through every hex and unit of the map, and nearly all lie well off its line: a line that misses
+    // the ball around the solid misses the solid. The ball is taken a little larger, so that rounding never drops a
+    // line that only grazes a corner.
+    const Vec3 off = local.Origin - local.Direction * glm::dot(local.Origin, local.Direction);
+    const float offSquared = glm::dot(off, off);
+    const Vec3 half = _size / 2.0F;
+    const float acrossSquared = _shape == Shape::Box ? half.x * half.x + half.z * half.z : _size.x * _size.x / 3;
+    if (offSquared > 1.001F * (acrossSquared + half.y * half.y))
+        return std::nullopt;
     Stretch inside;
     inside.Clip(local, {1, 0, 0}, _size.x);
     inside.Clip(local, UP, _size.y);

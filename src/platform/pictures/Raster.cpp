@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -97,19 +98,41 @@ QImage Raster::Resolve(int samplesPerSide) const
     constexpr int SHIFT = 20;
     const auto count = static_cast<uint32_t>(samplesPerSide * samplesPerSide);
     const uint32_t reciprocal = ((1U << SHIFT) + count - 1) / count;
-    std::vector<glm::uvec4> sums(static_cast<size_t>(image.width()));
+    // The four channels of a sample are summed at once, each in a lane of 16 bits, which holds the sum of up to 257
+    // of them: blue, red, green and alpha, from the lowest.
+    constexpr uint64_t LANE = 0xFFFF;
+    const auto spread = [](QRgb pixel) {
+        return (pixel & 0x00FF00FFULL) | (static_cast<uint64_t>(pixel >> 8 & 0x00FF00FFU) << 32);
+    };
+    const int width = image.width();
+    std::vector<uint64_t> sums(static_cast<size_t>(width));
+    // The common counts of samples are known to the compiler, which unrolls them.
+    const auto addRow = [&sums, &spread](const Sample* sample, auto side) {
+        for (uint64_t& sum : sums) {
+            for (int i = 0; i < side; ++i)
+                sum += spread(sample[i].Premultiplied);
+            sample += side;
+        }
+    };
     for (int y = 0; y < image.height(); ++y) {
-        std::ranges::fill(sums, glm::uvec4{0});
+        std::ranges::fill(sums, 0);
         for (int row = y * samplesPerSide; row < (y + 1) * samplesPerSide; ++row) {
             const Sample* sample = &_samples[IndexOf(0, row)];
-            for (glm::uvec4& sum : sums) {
-                for (int i = 0; i < samplesPerSide; ++i, ++sample)
-                    sum += glm::uvec4(Unpack(sample->Premultiplied));
-            }
+            if (samplesPerSide == 2)
+                addRow(sample, std::integral_constant<int, 2>{});
+            else if (samplesPerSide == 3)
+                addRow(sample, std::integral_constant<int, 3>{});
+            else
+                addRow(sample, samplesPerSide);
         }
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            pixels[x] = Pack(glm::ivec4((sums[static_cast<size_t>(x)] * reciprocal) >> static_cast<uint32_t>(SHIFT)));
+        for (int x = 0; x < width; ++x) {
+            const uint64_t sum = sums[static_cast<size_t>(x)];
+            const auto average = [&](int lane) {
+                return static_cast<int>((sum >> (16 * lane) & LANE) * reciprocal >> SHIFT);
+            };
+            pixels[x] = qRgba(average(1), average(2), average(0), average(3));
+        }
     }
     return image;
 }

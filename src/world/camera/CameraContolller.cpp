@@ -146,10 +146,14 @@ CameraAreaData CameraContolller::KeptReach() const
     const float top = 1 - SETTINGS->FocusHeight;
     const float bottom = 1 - 2 * kept - SETTINGS->FocusHeight;
 
+    // Each of the camera's axes turns its rig's rotation through every parent, and the bounds are asked for more
+    // than once a frame.
+    const Vec3 rightward = _camera->Right();
+    const Vec3 upward = _camera->Up();
     CameraAreaData reach{.XMin = 0, .XMax = 0, .ZMin = 0, .ZMax = 0};
     for (const float across : {-halfWidth, halfWidth}) {
         for (const float up : {top, bottom}) {
-            const Vec3 step = (_camera->Right() * across + _camera->Up() * up) * _camera->OrthographicSize;
+            const Vec3 step = (rightward * across + upward * up) * _camera->OrthographicSize;
             const Vec3 onGround = step - forward * (step.y / forward.y);
             reach.XMin = std::min(reach.XMin, onGround.x);
             reach.XMax = std::max(reach.XMax, onGround.x);

@@ -11,7 +11,9 @@ Item {
     property real radius: Theme.radius
     property real sink: 0
 
+    // Only drawn: Qt's search for what a press reaches passes over what is disabled.
     Rectangle {
+        enabled: false
         y: plate.sink
         width: plate.width
         height: plate.height - plate.sink

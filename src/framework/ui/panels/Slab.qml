@@ -9,13 +9,16 @@ Item {
     property color edge: Theme.brass
     property real radius: Theme.panelRadius
 
+    // Only drawn: Qt's search for what a press reaches passes over what is disabled.
     Rectangle {
+        enabled: false
         anchors { fill: parent; margins: -1.5; topMargin: 0; bottomMargin: -4 }
         radius: slab.radius + 2
         color: Theme.shadow
     }
 
     Rectangle {
+        enabled: false
         anchors.fill: parent
         radius: slab.radius
         border.color: slab.edge
