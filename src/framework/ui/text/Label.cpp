@@ -63,14 +63,17 @@ QString Label::styled(const QString& text, const QColor& textColor)
     // Texts name their colours in hexadecimal; the log's own messages also use plain names such as "yellow".
     static const QRegularExpression COLOR("&lt;color=(#[0-9A-Fa-f]{8}|[A-Za-z]+)&gt;");
     QString markup = WithWordsTied(text).toHtmlEscaped();
-    for (auto tag = COLOR.match(markup); tag.hasMatch(); tag = COLOR.match(markup)) {
-        const QString name = tag.captured(1);
-        const QColor named(name);
-        const Color color = name.startsWith('#') ? Color::Parse(name.toStdString()).value()
-                                                 : FromQt(named.isValid() ? named : textColor);
-        const QColor shown = ToQt(IsLight(FromQt(textColor)) ? Lightened(color) : color);
-        markup.replace(tag.capturedStart(), tag.capturedLength(),
-                       QString(R"(<font color="%1">)").arg(shown.name(QColor::HexArgb)));
+    // Most texts have no colour, and a search for the tag costs more than a look for its start.
+    if (markup.contains(u"&lt;color=")) {
+        for (auto tag = COLOR.match(markup); tag.hasMatch(); tag = COLOR.match(markup)) {
+            const QString name = tag.captured(1);
+            const QColor named(name);
+            const Color color = name.startsWith('#') ? Color::Parse(name.toStdString()).value()
+                                                     : FromQt(named.isValid() ? named : textColor);
+            const QColor shown = ToQt(IsLight(FromQt(textColor)) ? Lightened(color) : color);
+            markup.replace(tag.capturedStart(), tag.capturedLength(),
+                           QString(R"(<font color="%1">)").arg(shown.name(QColor::HexArgb)));
+        }
     }
     return markup.replace("&lt;/color&gt;", "</font>")
         .replace("&lt;b&gt;", "<b>")

@@ -95,6 +95,14 @@ void JoinLastLetters(const SeenText& seen, qsizetype end, std::vector<qsizetype>
 /// two words keeps its one place to break. The last word does not break at its hyphens either.
 QString TiedParagraph(QString paragraph)
 {
+    // Most texts are a figure or a word or two, with no tag, hyphen or letter of a script that breaks anywhere, and
+    // every label's text passes through here each time it changes.
+    const bool needsNoTie = paragraph.count(' ') < 2 && std::ranges::none_of(paragraph, [](QChar letter) {
+                                return letter == '<' || IsHyphen(letter) || BreaksAnywhere(letter);
+                            });
+    if (needsNoTie)
+        return paragraph;
+
     std::vector<qsizetype> joins;
     JoinFilledInValues(paragraph, joins);
 
